@@ -1,0 +1,66 @@
+// The text console: every program writes, positions, colours and asks through it. It owns the
+// screen model and drives a display and a keyboard; it does no I/O of its own.
+//
+// Output lands at the cursor. Writing into column 80 wraps at once to column 1 of the next line;
+// a line end on row 24 or 25 scrolls rows 1..24 up and leaves row 25 alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host.h"
+#include "screen.h"
+
+namespace almanac {
+
+class Console {
+ public:
+  Console(Display& display, Keyboard& keyboard);
+
+  const Screen& screen() const { return screen_; }
+
+  void clear_screen();
+  // Throws the illegal-function-call error unless 1 <= row <= 25 and 1 <= col <= 80.
+  void move_to(int row, int col);
+  // fg 0..31 (16 and up blink), bg 0..15 of which only the three low bits count. The foreground
+  // is checked and applied before the background is checked.
+  void set_colours(int fg, int bg);
+  void put_text(std::string_view s);
+  void put_number(float x);
+  void new_line();
+  void tab_to(int col);
+
+  // Waits for one key, not echoed: its character code, or 0 for a key that has none.
+  char read_key();
+  // Writes the prompt and "? ", edits a line at the cursor until Enter, ends the line and
+  // returns the line as typed.
+  std::string read_line(std::string_view prompt);
+  // read_line with the text-field rule applied.
+  std::string read_text_field(std::string_view prompt);
+  // read_line with the number reading rule applied; a number beyond the single-precision range
+  // raises the overflow error after the line end.
+  float read_number_field(std::string_view prompt);
+
+  // The key-label line is off from the start, so row 25 stays an ordinary row.
+  void hide_key_line() {}
+  // Marks the point from which errors go to the program's trap (the catch in run_program).
+  void set_error_trap() { trap_set_ = true; }
+  bool trap_set() const { return trap_set_; }
+  // Shows the screen as it stands, with the cursor, for the last time.
+  void end_program();
+
+ private:
+  void put_char(std::uint8_t code);
+  void line_end();
+  void erase_back();
+  Key wait_key(Moment moment);
+
+  Display& display_;
+  Keyboard& keyboard_;
+  Screen screen_;
+  std::uint8_t fg_ = 7;
+  std::uint8_t bg_ = 0;
+  bool trap_set_ = false;
+};
+
+}  // namespace almanac

@@ -1,0 +1,66 @@
+// The code page 437 tables. The UTF-8 table is generated from the code page's glyph chart.
+#include "cp437.h"
+
+#include <array>
+
+namespace almanac {
+namespace {
+
+constexpr std::array<std::string_view, 256> utf8_glyphs = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•",
+    "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨",
+    "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
+    " ", "!", "\"", "#", "$", "%", "&", "'",
+    "(", ")", "*", "+", ",", "-", ".", "/",
+    "0", "1", "2", "3", "4", "5", "6", "7",
+    "8", "9", ":", ";", "<", "=", ">", "?",
+    "@", "A", "B", "C", "D", "E", "F", "G",
+    "H", "I", "J", "K", "L", "M", "N", "O",
+    "P", "Q", "R", "S", "T", "U", "V", "W",
+    "X", "Y", "Z", "[", "\\", "]", "^", "_",
+    "`", "a", "b", "c", "d", "e", "f", "g",
+    "h", "i", "j", "k", "l", "m", "n", "o",
+    "p", "q", "r", "s", "t", "u", "v", "w",
+    "x", "y", "z", "{", "|", "}", "~", "⌂",
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç",
+    "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù",
+    "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º",
+    "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖",
+    "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟",
+    "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫",
+    "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ",
+    "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈",
+    "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
+};
+
+constexpr std::string_view ascii_glyphs =
+    " @@vdcs*o0o%%*#*><|!PS_|^v><L-^v !\"#$%&'()*+,-./0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<<:%#|+++++#|+++++"
+    "+++-++++#+##=#=++++++++++++#_[]\"aBGpSsmtPOOd8pen=+><()/=o..Vn2# "
+;
+static_assert(ascii_glyphs.size() == 256);
+
+}  // namespace
+
+std::string_view cp437_utf8(std::uint8_t code) { return utf8_glyphs[code]; }
+
+char cp437_ascii(std::uint8_t code) { return ascii_glyphs[code]; }
+
+std::string screen_row_utf8(const Screen& screen, int row) {
+  int last = Screen::cols;
+  while (last > 0 && cp437_utf8(screen.at(row, last).code) == " ") --last;
+  std::string text;
+  for (int col = 1; col <= last; ++col) text += cp437_utf8(screen.at(row, col).code);
+  return text;
+}
+
+}  // namespace almanac

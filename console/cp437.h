@@ -1,0 +1,20 @@
+// Code page 437 glyphs for terminals: each of the 256 codes as UTF-8, or as one printable ASCII
+// look-alike where the terminal's charset is not UTF-8. Neither form ever holds a control byte.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screen.h"
+
+namespace almanac {
+
+// Code 0 and 255 show as a blank; 1..31 and 127 as their glyphs, never as control bytes.
+std::string_view cp437_utf8(std::uint8_t code);
+char cp437_ascii(std::uint8_t code);
+
+// One screen row as UTF-8, trailing blanks removed.
+std::string screen_row_utf8(const Screen& screen, int row);
+
+}  // namespace almanac

@@ -1,0 +1,35 @@
+// A host for tests: scripted keys in, every screen the console shows kept for inspection.
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "host.h"
+
+namespace almanac {
+
+class MemoryHost : public Display, public Keyboard {
+ public:
+  MemoryHost() = default;
+  // Each byte of the script is one key, as typed: '\r' is Enter, '\b' Backspace, '\x1b' Escape.
+  explicit MemoryHost(std::string_view script) { type(script); }
+
+  void type(std::string_view script);
+  void press(Key key) { keys_.push_back(key); }
+
+  void show(const Screen& screen, Moment moment) override;
+  std::optional<Key> next_key() override;
+
+  // The screens shown at each wait for input and at the end, in order.
+  const std::vector<Screen>& waits() const { return waits_; }
+  bool ended() const { return ended_; }
+  std::size_t keys_left() const { return keys_.size(); }
+
+ private:
+  std::deque<Key> keys_;
+  std::vector<Screen> waits_;
+  bool ended_ = false;
+};
+
+}  // namespace almanac

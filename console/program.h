@@ -1,0 +1,24 @@
+// A program's edge: its arguments, its hosts, its trap and its exit status.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "console.h"
+
+namespace almanac {
+
+struct ProgramInfo {
+  std::string_view name;     // "monthview"
+  std::string_view summary;  // one line for --help
+};
+
+// Runs the dialogue on a console bound to the terminal when stdin and stdout are terminals, and
+// to plain pages on stdout otherwise. The dialogue returns after end_program for a normal end.
+// The trap lives here: a ConsoleError ends the run with the screen kept, the terminal restored
+// and one line on stderr. Returns the exit status: 0 normal end, 1 error or end of input,
+// 130 Ctrl-C or SIGINT, 128+N another signal N, 2 bad arguments.
+int run_program(const ProgramInfo& info, int argc, char** argv,
+                const std::function<void(Console&)>& dialogue);
+
+}  // namespace almanac
