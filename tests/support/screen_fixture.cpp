@@ -22,8 +22,8 @@ std::vector<std::string> split_lines(const std::string& text) {
     const std::string w = i < want.size() ? want[i] : "<no row>";
     const std::string g = i < got.size() ? got[i] : "<no row>";
     if (w != g) {
-      return ::testing::AssertionFailure() << "row " << i + 1 << " differs\n  expected: |" << w
-                                           << "|\n  actual:   |" << g << "|";
+      return ::testing::AssertionFailure()
+             << "row " << i + 1 << " differs\n  expected: |" << w << "|\n  actual:   |" << g << "|";
     }
   }
   return ::testing::AssertionSuccess();
@@ -43,8 +43,8 @@ std::string screen_text(const Screen& screen) {
   std::ifstream in(path);
   if (!in) {
     std::ofstream(path + ".actual") << actual;
-    return ::testing::AssertionFailure() << "no fixture " << name << "; wrote " << name
-                                         << ".actual";
+    return ::testing::AssertionFailure()
+           << "no fixture " << name << "; wrote " << name << ".actual";
   }
   std::stringstream want;
   want << in.rdbuf();

@@ -1,0 +1,152 @@
+// The console's operations over the screen model. Output follows three rules: writing into
+// column 80 wraps at once; a line end below row 23 scrolls rows 1..24 and never touches row 25;
+// a text that would run past column 80 starts on a new line first (the fit rule).
+#include "console.h"
+
+#include <algorithm>
+
+#include "console_error.h"
+#include "number_format.h"
+#include "number_reading.h"
+#include "text_field.h"
+
+namespace almanac {
+namespace {
+
+constexpr std::size_t max_line_length = 255;
+
+}  // namespace
+
+Console::Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
+
+void Console::clear_screen() {
+  screen_.cells.fill(Cell{32, fg_, bg_});
+  screen_.cursor_row = 1;
+  screen_.cursor_col = 1;
+}
+
+void Console::move_to(int row, int col) {
+  if (row < 1 || row > Screen::rows || col < 1 || col > Screen::cols) {
+    throw ConsoleError::illegal_function_call();
+  }
+  screen_.cursor_row = row;
+  screen_.cursor_col = col;
+}
+
+void Console::set_colours(int fg, int bg) {
+  if (fg < 0 || fg > 31) throw ConsoleError::illegal_function_call();
+  fg_ = static_cast<std::uint8_t>(fg);
+  if (bg < 0 || bg > 15) throw ConsoleError::illegal_function_call();
+  bg_ = static_cast<std::uint8_t>(bg & 7);
+}
+
+void Console::put_char(std::uint8_t code) {
+  screen_.at(screen_.cursor_row, screen_.cursor_col) = Cell{code, fg_, bg_};
+  if (++screen_.cursor_col > Screen::cols) line_end();
+}
+
+void Console::line_end() {
+  screen_.cursor_col = 1;
+  if (screen_.cursor_row < Screen::rows - 1) {
+    ++screen_.cursor_row;
+    return;
+  }
+  // Rows 2..24 move up; row 25 stays where it is.
+  auto& cells = screen_.cells;
+  const auto row_cells = static_cast<std::ptrdiff_t>(Screen::cols);
+  std::copy(cells.begin() + row_cells, cells.begin() + 24 * row_cells, cells.begin());
+  std::fill(cells.begin() + 23 * row_cells, cells.begin() + 24 * row_cells, Cell{32, fg_, bg_});
+  screen_.cursor_row = Screen::rows - 1;
+}
+
+void Console::put_text(std::string_view s) {
+  if (s.empty()) return;
+  if (static_cast<std::size_t>(screen_.cursor_col - 1) + s.size() > Screen::cols) line_end();
+  for (char c : s) put_char(static_cast<std::uint8_t>(c));
+}
+
+void Console::put_number(float x) {
+  put_text(number_text(x) + " ");
+}
+
+void Console::new_line() {
+  line_end();
+}
+
+void Console::tab_to(int col) {
+  const int target = (col >= 1 && col <= 256) ? (col - 1) % Screen::cols + 1 : 1;
+  if (target < screen_.cursor_col) line_end();
+  while (screen_.cursor_col < target) put_char(' ');
+}
+
+Key Console::wait_key(Moment moment) {
+  display_.show(screen_, moment);
+  const std::optional<Key> key = keyboard_.next_key();
+  if (!key) throw ConsoleError::input_ended();
+  if (*key == Key::interrupt) throw ConsoleError::interrupted();
+  return *key;
+}
+
+char Console::read_key() {
+  const Key key = wait_key(Moment::wait);
+  return is_character(key) ? static_cast<char>(static_cast<int>(key)) : '\0';
+}
+
+// Steps the cursor back one cell (across the row start, never before row 1, column 1) and
+// blanks the cell it lands on.
+void Console::erase_back() {
+  if (screen_.cursor_col > 1) {
+    --screen_.cursor_col;
+  } else if (screen_.cursor_row > 1) {
+    --screen_.cursor_row;
+    screen_.cursor_col = Screen::cols;
+  }
+  screen_.at(screen_.cursor_row, screen_.cursor_col) = Cell{32, fg_, bg_};
+}
+
+std::string Console::read_line(std::string_view prompt) {
+  for (char c : prompt) put_char(static_cast<std::uint8_t>(c));
+  put_char('?');
+  put_char(' ');
+  screen_.cursor_visible = true;
+  std::string line;
+  for (Moment moment = Moment::wait;; moment = Moment::echo) {
+    const Key key = wait_key(moment);
+    const int code = static_cast<int>(key);
+    if (code >= 32 && code <= 126) {
+      if (line.size() < max_line_length) {
+        line += static_cast<char>(code);
+        put_char(static_cast<std::uint8_t>(code));
+      }
+    } else if (key == Key::backspace || key == Key::cursor_left) {
+      if (!line.empty()) {
+        line.pop_back();
+        erase_back();
+      }
+    } else if (key == Key::escape) {
+      for (; !line.empty(); line.pop_back()) erase_back();
+    } else if (key == Key::enter) {
+      break;
+    }
+  }
+  screen_.cursor_visible = false;
+  line_end();
+  return line;
+}
+
+std::string Console::read_text_field(std::string_view prompt) {
+  return text_field(read_line(prompt));
+}
+
+float Console::read_number_field(std::string_view prompt) {
+  const NumberReading reading = scan_number(read_line(prompt));
+  if (reading.overflow) throw ConsoleError::overflow();
+  return reading.value;
+}
+
+void Console::end_program() {
+  screen_.cursor_visible = true;
+  display_.show(screen_, Moment::end);
+}
+
+}  // namespace almanac

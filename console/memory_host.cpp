@@ -1,0 +1,23 @@
+// The memory host: keys from a script, screens kept as they were shown.
+#include "memory_host.h"
+
+namespace almanac {
+
+void MemoryHost::type(std::string_view script) {
+  for (char c : script) keys_.push_back(key_of(c));
+}
+
+void MemoryHost::show(const Screen& screen, Moment moment) {
+  if (moment == Moment::echo) return;
+  waits_.push_back(screen);
+  if (moment == Moment::end) ended_ = true;
+}
+
+std::optional<Key> MemoryHost::next_key() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+}  // namespace almanac

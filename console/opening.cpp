@@ -1,0 +1,76 @@
+// The opening sequence: the colour question and the framed title screen with its shaded bar
+// graphic in columns 69..79.
+#include "opening.h"
+
+#include <array>
+#include <string>
+
+namespace almanac {
+namespace {
+
+constexpr char full_block = '\xDB';   // 219
+constexpr char lower_half = '\xDC';   // 220
+constexpr char upper_half = '\xDF';   // 223
+constexpr char light_shade = '\xB0';  // 176
+constexpr char dark_shade = '\xB2';   // 178
+
+constexpr int first_bar_row = 5;
+// How many dark cells start the bar of each row from 5 to 19.
+constexpr std::array<int, 15> bar_lengths = {1, 2, 3, 5, 7, 7, 4, 7, 6, 7, 7, 3, 7, 7, 5};
+
+std::string run(int count, char c) {
+  return std::string(static_cast<std::size_t>(count), c);
+}
+
+void put_row(Console& console, int row, int col, const std::string& text) {
+  console.move_to(row, col);
+  console.put_text(text);
+  console.new_line();
+}
+
+void draw_frame(Console& console) {
+  const std::string right_edge = std::string(" ") + full_block;
+  const std::string shaded_corner = " " + run(7, light_shade) + right_edge;
+  put_row(console, 1, 1, run(78, upper_half) + full_block);
+  put_row(console, 2, 1, run(77, light_shade) + right_edge);
+  put_row(console, 3, 1, run(69, lower_half) + shaded_corner);
+  put_row(console, 4, 79, std::string(1, full_block));
+  for (int i = 0; i < static_cast<int>(bar_lengths.size()); ++i) {
+    const int dark = bar_lengths[static_cast<std::size_t>(i)];
+    put_row(console, first_bar_row + i, 69,
+            full_block + (" " + run(dark, dark_shade) + run(7 - dark, light_shade)) + right_edge);
+  }
+  put_row(console, 20, 79, std::string(1, full_block));
+  put_row(console, 21, 1, run(69, upper_half) + shaded_corner);
+  put_row(console, 22, 1, run(77, light_shade) + right_edge);
+  put_row(console, 23, 1, run(78, lower_half) + full_block);
+}
+
+}  // namespace
+
+int ask_colour(Console& console) {
+  console.clear_screen();
+  console.move_to(12, 20);
+  console.put_text("DO YOU HAVE A COLOR MONITOR? (Y/N)");
+  console.new_line();
+  const char key = console.read_key();
+  return key == 'Y' || key == 'y' ? 4 : 3;
+}
+
+int begin_program(Console& console) {
+  console.hide_key_line();
+  console.set_error_trap();
+  return ask_colour(console);
+}
+
+void draw_title_screen(Console& console, int colour_choice,
+                       std::span<const TitleLine> title_lines) {
+  console.set_colours(colour_choice, 8);
+  console.clear_screen();
+  draw_frame(console);
+  console.set_colours(3, 8);
+  for (const TitleLine& line : title_lines)
+    put_row(console, line.row, line.col, std::string(line.text));
+}
+
+}  // namespace almanac
