@@ -13,7 +13,11 @@ enum class Key : int {
   interrupt = 258,    // Ctrl-C: ends the program at once
 };
 
-constexpr Key key_of(char c) { return static_cast<Key>(static_cast<unsigned char>(c)); }
-constexpr bool is_character(Key k) { return static_cast<int>(k) < 256; }
+constexpr Key key_of(char c) {
+  return static_cast<Key>(static_cast<unsigned char>(c));
+}
+constexpr bool is_character(Key k) {
+  return static_cast<int>(k) < 256;
+}
 
 }  // namespace almanac
