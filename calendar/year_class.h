@@ -3,8 +3,11 @@
 // Weekdays count 0 = Sunday .. 6 = Saturday; months 1 = January .. 12 = December.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace almanac {
 
@@ -14,9 +17,7 @@ struct YearClass {
 
   // 10 + weekday + 7 for a leap year: 10..23, the order in which the lists are searched.
   constexpr int number() const { return 10 + jan1_weekday + (leap ? 7 : 0); }
-  static constexpr YearClass from_number(int number) {
-    return {(number - 10) % 7, number >= 17};
-  }
+  static constexpr YearClass from_number(int number) { return {(number - 10) % 7, number >= 17}; }
   friend constexpr bool operator==(const YearClass&, const YearClass&) = default;
 };
 
@@ -24,17 +25,61 @@ inline constexpr int first_class_number = 10;
 inline constexpr int last_class_number = 23;
 inline constexpr int first_listed_year = 1583;
 inline constexpr int last_listed_year = 2100;
+inline constexpr int class_count = last_class_number - first_class_number + 1;
+inline constexpr int listed_year_count = last_listed_year - first_listed_year + 1;
+
+// How many years of 1583..2100 each class holds, class 10 first; these lengths alone divide the
+// one table of years into its lists.
+inline constexpr std::array<int, class_count> year_group_lengths = {55, 55, 57, 56, 57, 56, 56,
+                                                                    20, 17, 18, 18, 17, 19, 17};
+
+constexpr bool is_gregorian_leap_year(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// The Gregorian weekday of 1 January of a positive year.
+constexpr int gregorian_jan1_weekday(int year) {
+  const int before = year - 1;
+  return (1 + 5 * (before % 4) + 4 * (before % 100) + 6 * (before % 400)) % 7;
+}
+
+// The pattern a positive Gregorian year has, by the calendar rules alone.
+constexpr YearClass gregorian_year_class(int year) {
+  return {gregorian_jan1_weekday(year), is_gregorian_leap_year(year)};
+}
 
 // The class number of a year as typed (10..23), found by exact equality in the year lists,
 // searched group by group from class 10; none for a fraction, 1582 or a year outside 1583..2100.
 std::optional<int> find_year_class(float year);
 
-// The years of one class's list, in ascending order.
+// The years of one class's list, in ascending order; empty for a number outside 10..23.
 std::span<const short> year_list(int class_number);
 
+namespace calendar_detail {
+
+inline constexpr std::array<int, 12> common_month_lengths = {31, 28, 31, 30, 31, 30,
+                                                             31, 31, 30, 31, 30, 31};
+
+constexpr int checked_month(int month) {
+  if (month < 1 || month > 12) throw std::out_of_range("month out of range");
+  return month;
+}
+
+}  // namespace calendar_detail
+
 // The number of days of a month in a year of this class.
-int month_length(YearClass year_class, int month);
+constexpr int month_length(YearClass year_class, int month) {
+  const auto index = static_cast<std::size_t>(calendar_detail::checked_month(month) - 1);
+  return calendar_detail::common_month_lengths[index] + (month == 2 && year_class.leap ? 1 : 0);
+}
+
 // The weekday (0 = Sunday) of the 1st of a month in a year of this class.
-int first_weekday(YearClass year_class, int month);
+constexpr int first_weekday(YearClass year_class, int month) {
+  int days_before = 0;
+  for (int earlier = 1; earlier < calendar_detail::checked_month(month); ++earlier) {
+    days_before += month_length(year_class, earlier);
+  }
+  return (year_class.jan1_weekday + days_before) % 7;
+}
 
 }  // namespace almanac
