@@ -1,0 +1,74 @@
+// One pass: title screen, year prompt, class search, year file, page 1, pause, page 2, repeat.
+// A refused year starts the next pass at once, with no message.
+#include "halfyear_dialogue.h"
+
+#include <optional>
+
+#include "half_year_page.h"
+#include "number_reading.h"
+#include "opening.h"
+#include "title_lines.h"
+#include "year_class.h"
+
+namespace almanac {
+namespace {
+
+// The year as typed, or none for a number beyond the single-precision range: such a year is
+// refused like one out of range instead of ending the program.
+std::optional<float> ask_year(Console& console) {
+  console.move_to(7, 35);
+  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
+  if (reading.overflow) return std::nullopt;
+  return reading.value;
+}
+
+void show_one_moment(Console& console) {
+  console.move_to(10, 35);
+  console.put_text("---ONE MOMENT PLEASE---");
+  console.new_line();
+}
+
+bool in_range(float year) {
+  return year >= first_listed_year && year <= last_listed_year;
+}
+
+void pause(Console& console) {
+  console.move_to(22, 25);
+  console.put_text("--PRESS SPACE BAR TO CONTINUE--");
+  console.new_line();
+  console.read_key();
+}
+
+// The question covers the pause text exactly: both are 31 characters.
+bool ask_repeat(Console& console) {
+  console.move_to(22, 25);
+  console.put_text("   REPEAT OPERATION? (Y/N)     ");
+  console.new_line();
+  const char key = console.read_key();
+  return key == 'Y' || key == 'y';
+}
+
+}  // namespace
+
+void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
+  const int colour_choice = begin_program(console);
+  for (;;) {
+    draw_title_screen(console, colour_choice, halfyear_title_lines);
+    const std::optional<float> year = ask_year(console);
+    // Written before the range test, so a refused year shows it for a moment too.
+    show_one_moment(console);
+    if (!year || !in_range(*year)) continue;
+    // In range but on no list means a fraction: refused too, as no year file exists for it.
+    const std::optional<int> class_number = find_year_class(*year);
+    if (!class_number) continue;
+    const YearLines lines = load_year_file(*class_number);
+    draw_half_year_page(console, 1, *year, lines);
+    pause(console);
+    draw_half_year_page(console, 2, *year, lines);
+    if (!ask_repeat(console)) break;
+  }
+  console.clear_screen();
+  console.end_program();
+}
+
+}  // namespace almanac

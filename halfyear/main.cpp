@@ -1,0 +1,17 @@
+// halfyear: a Gregorian year from 1583 to 2100 on two pages of six months, from the year files.
+#include <vector>
+
+#include "halfyear_dialogue.h"
+#include "program.h"
+#include "year_file_host.h"
+
+int main(int argc, char** argv) {
+  using namespace almanac;
+  const std::vector<std::filesystem::path> folders = year_file_folders(argc > 0 ? argv[0] : "");
+  return run_program({"halfyear", "shows a year from 1583 to 2100 on two pages of six months"},
+                     argc, argv, [&](Console& console) {
+                       halfyear_dialogue(console, [&](int class_number) {
+                         return load_year_file(folders, class_number);
+                       });
+                     });
+}

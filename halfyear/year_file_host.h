@@ -1,0 +1,22 @@
+// Finding and reading a year file on disk. Every failure, whether the file is missing,
+// unreadable, a directory or short, is a file error that names the file and goes to the trap.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "year_file.h"
+
+namespace almanac {
+
+// Where the year files are looked for, in order: the current directory, then ../share/almanac
+// beside the running executable (found from /proc/self/exe, or from argv0 when that fails).
+std::vector<std::filesystem::path> year_file_folders(std::string_view argv0);
+
+// load_year_file: the 24 lines of the class's file, from the first folder that holds an entry of
+// its name. Throws ConsoleError::file("cannot read YEAR24.DAT: ...") when that fails.
+YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number);
+
+}  // namespace almanac

@@ -1,0 +1,25 @@
+// The real halfyear binary in a pipe, started from a folder without year files: it finds them
+// beside itself and shows what the dialogue shows on a memory host.
+#include <gtest/gtest.h>
+
+#include "program_runs.h"
+#include "temp_folder.h"
+#include "year_file_text.h"
+
+namespace almanac {
+namespace {
+
+TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
+  // A refused year, two years, the normal end.
+  const std::string keys = "n1582\r1990\r y2000\rxn";
+  const TempFolder elsewhere;
+  const BinaryRun run = run_halfyear(elsewhere.path(), keys);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.pages, memory_pages(keys, [](int class_number) {
+              return year_file_lines(YearClass::from_number(class_number));
+            }));
+}
+
+}  // namespace
+}  // namespace almanac

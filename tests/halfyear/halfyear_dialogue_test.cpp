@@ -1,0 +1,158 @@
+// The six-month dialogue on a memory host, with year files fed from the generator instead of
+// the file system.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "console_error.h"
+#include "halfyear_dialogue.h"
+#include "memory_host.h"
+#include "screen_fixture.h"
+#include "year_file_text.h"
+
+namespace almanac {
+namespace {
+
+std::string text_at(const Screen& screen, int row, int col, std::size_t length) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) {
+    text += static_cast<char>(screen.at(row, col + static_cast<int>(i)).code);
+  }
+  return text;
+}
+
+bool is_blank(const Screen& screen) {
+  for (const Cell& cell : screen.cells) {
+    if (cell.code != ' ') return false;
+  }
+  return true;
+}
+
+// A run of the dialogue on scripted keys: the screens it showed and the files it asked for.
+struct DialogueRun {
+  MemoryHost host;
+  std::vector<int> loads;
+  std::vector<Screen> at_load;  // the screen as it stood when each file was asked for
+
+  explicit DialogueRun(std::string_view keys, std::vector<Key> extra_keys = {}) : host(keys) {
+    for (Key key : extra_keys) host.press(key);
+    Console console(host, host);
+    halfyear_dialogue(console, [&](int class_number) {
+      loads.push_back(class_number);
+      at_load.push_back(console.screen());
+      return year_file_lines(YearClass::from_number(class_number));
+    });
+  }
+  const std::vector<Screen>& waits() const { return host.waits(); }
+};
+
+// Colour question, year prompt, page 1 with the pause, page 2 with the repeat question, and the
+// cleared screen of the normal end.
+TEST(HalfYearDialogue, ShowsTheYearOnTwoPages) {
+  const DialogueRun run("n1990\r n");
+  ASSERT_EQ(run.waits().size(), 5u);
+  const Screen& prompt = run.waits()[1];
+  EXPECT_EQ(text_at(prompt, 7, 35, 19), "PLEASE ENTER YEAR? ");
+  EXPECT_EQ(prompt.cursor_row, 7);
+  EXPECT_EQ(prompt.cursor_col, 54);
+  EXPECT_TRUE(matches_fixture(run.waits()[2], "halfyear-1990-page1.txt"));
+  EXPECT_TRUE(matches_fixture(run.waits()[3], "halfyear-1990-page2.txt"));
+  EXPECT_TRUE(is_blank(run.waits()[4]));
+  EXPECT_TRUE(run.host.ended());
+  EXPECT_EQ(run.loads, std::vector<int>{11});
+  // The file is read while the answer and the message stand over the title screen.
+  EXPECT_EQ(text_at(run.at_load[0], 7, 35, 23), "PLEASE ENTER YEAR? 1990");
+  EXPECT_EQ(text_at(run.at_load[0], 10, 35, 23), "---ONE MOMENT PLEASE---");
+}
+
+TEST(HalfYearDialogue, AsksForTheFileOfTheYearsClass) {
+  struct Case {
+    std::string answer;
+    int class_number;
+    std::string shown;  // the year as page 1 prints it in row 1 from column 35
+  };
+  const Case cases[] = {
+      {"1583", 16, " 1583 "},    {"2100", 15, " 2100 "}, {"2000", 23, " 2000 "},
+      {"1900", 11, " 1900 "},    {"2024", 18, " 2024 "}, {"1990ab", 11, " 1990 "},
+      {"  1.6E3", 23, " 1600 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const DialogueRun run("n" + c.answer + "\r n");
+    EXPECT_EQ(run.loads, std::vector<int>{c.class_number});
+    ASSERT_EQ(run.waits().size(), 5u);
+    EXPECT_EQ(text_at(run.waits()[2], 1, 35, 6), c.shown);
+    EXPECT_EQ(text_at(run.waits()[3], 1, 35, 6), c.shown);
+  }
+}
+
+// A refused year redraws the title screen and asks again, with no message and no file read;
+// a fraction and a number beyond the single-precision range are refused like 1582.
+TEST(HalfYearDialogue, RefusesYearsOutsideTheLists) {
+  const std::string refused[] = {"1582",   "2101",     "",     "abc",   "-1990",
+                                 "1990.5", "1583.001", "1E39", "1E400", "1582\r2101\r\r1990.5"};
+  for (const std::string& answers : refused) {
+    SCOPED_TRACE(answers);
+    const DialogueRun run("n" + answers + "\r2000\r n");
+    const std::size_t count =
+        1 + static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\r'));
+    ASSERT_EQ(run.waits().size(), 5u + count);
+    const Screen& first_prompt = run.waits()[1];
+    for (std::size_t i = 2; i <= 1 + count; ++i) EXPECT_EQ(run.waits()[i], first_prompt) << i;
+    EXPECT_EQ(run.loads, std::vector<int>{23});
+  }
+}
+
+TEST(HalfYearDialogue, AnyKeyLeavesThePause) {
+  for (Key key : {key_of(' '), Key::enter, key_of('x'), Key::escape, Key::no_code}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    MemoryHost host("n1990\r");
+    host.press(key);
+    host.type("n");
+    Console console(host, host);
+    halfyear_dialogue(console, [](int n) { return year_file_lines(YearClass::from_number(n)); });
+    ASSERT_EQ(host.waits().size(), 5u);
+    EXPECT_EQ(text_at(host.waits()[3], 3, 10, 7), "JULY   ");
+  }
+}
+
+// "Y" and "y" go back to the title screen in the colour first chosen; every other key ends the
+// program on a cleared screen.
+TEST(HalfYearDialogue, RepeatsOnlyOnYes) {
+  for (const char* colour : {"y", "n"}) {
+    for (char yes : {'Y', 'y'}) {
+      SCOPED_TRACE(std::string(colour) + yes);
+      const DialogueRun run(colour + std::string("1990\r ") + yes + "2000\r n");
+      ASSERT_EQ(run.waits().size(), 8u);
+      EXPECT_EQ(run.waits()[4], run.waits()[1]);
+      EXPECT_EQ(run.loads, (std::vector<int>{11, 23}));
+      EXPECT_EQ(text_at(run.waits()[5], 1, 35, 6), " 2000 ");
+    }
+  }
+  for (Key key : {key_of('N'), key_of('n'), Key::enter, Key::escape, key_of('x'), Key::no_code}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    const DialogueRun run("n1990\r ", {key});
+    ASSERT_EQ(run.waits().size(), 5u);
+    EXPECT_TRUE(is_blank(run.waits()[4]));
+    EXPECT_TRUE(run.host.ended());
+  }
+}
+
+// The dialogue leaves errors to the program's trap, with the message still on the screen.
+TEST(HalfYearDialogue, LeavesAFileErrorToTheTrap) {
+  MemoryHost host("n1990\r n");
+  Console console(host, host);
+  EXPECT_THROW(halfyear_dialogue(console,
+                                 [](int) -> YearLines {
+                                   throw ConsoleError::file("cannot read YEAR11.DAT: no such file");
+                                 }),
+               ConsoleError);
+  EXPECT_EQ(text_at(console.screen(), 10, 35, 23), "---ONE MOMENT PLEASE---");
+  EXPECT_FALSE(host.ended());
+}
+
+}  // namespace
+}  // namespace almanac

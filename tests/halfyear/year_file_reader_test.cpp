@@ -1,0 +1,166 @@
+// Reading year files from disk: the field rules on small files, each either read as the rules
+// say or refused with a file error that names the file; in the real program such an error ends
+// it through the trap with status 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console_error.h"
+#include "program_runs.h"
+#include "temp_folder.h"
+#include "year_file.h"
+#include "year_file_host.h"
+
+namespace almanac {
+namespace fs = std::filesystem;
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// "  01  " .. : the lines of the small files, in quotes there.
+Lines numbered(int first, int last) {
+  Lines lines;
+  for (int k = first; k <= last; ++k)
+    lines.push_back("  " + std::string(k < 10 ? "0" : "") + std::to_string(k) + "  ");
+  return lines;
+}
+
+Lines joined(std::initializer_list<Lines> parts) {
+  Lines lines;
+  for (const Lines& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+YearLines as_year_lines(const Lines& lines) {
+  YearLines year_lines;
+  std::copy(lines.begin(), lines.end(), year_lines.begin());
+  return year_lines;
+}
+
+const std::string digits = [] {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "0123456789";
+  return text;
+}();
+
+struct ReaderCase {
+  std::string file;     // under tests/halfyear/files; empty for a directory in its place
+  Lines lines;          // what is read, when the file is readable
+  std::string failure;  // the error otherwise
+};
+
+const ReaderCase reader_cases[] = {
+    {"well-formed.dat", numbered(1, 24), ""},
+    {"quoted-last-line-without-line-end.dat", numbered(1, 24), ""},
+    {"ctrl-z-after-the-last-line.dat", numbered(1, 24), ""},
+    // Leading blanks of an unquoted line go, trailing ones stay; a tab is not skipped.
+    {"unquoted-lines.dat", joined({{"01  ", "\t\"  02  \""}, numbered(3, 24)}), ""},
+    {"unquoted-last-line-without-line-end.dat",
+     {},
+     "cannot read YEAR11.DAT: the file ends before line 24 is complete"},
+    // An unquoted comma splits the line and shifts the rest; the 25th field is never read.
+    {"unquoted-comma.dat", joined({{"01", "01b  "}, numbered(2, 23)}), ""},
+    {"two-quoted-texts-on-one-line.dat", numbered(1, 24), ""},
+    {"missing-last-line.dat",
+     {},
+     "cannot read YEAR11.DAT: the file ends before line 24 is complete"},
+    {"ctrl-z-inside-quotes.dat",
+     {},
+     "cannot read YEAR11.DAT: the file ends before line 10 is complete"},
+    // 300 characters in quotes: 255 make a field, the rest of the line (closing quote and all)
+    // the next one. Exactly 255 characters fit.
+    {"long-lines.dat",
+     joined({{digits.substr(0, 255), digits.substr(255) + "\"", digits.substr(0, 255)},
+             numbered(3, 23)}),
+     ""},
+    // CR, LF, LF CR, CR LF LF LF, LF LF and LF CR LF each end one line.
+    {"line-ends.dat", numbered(1, 24), ""},
+    // With CR LF line ends a blank line is an empty field.
+    {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
+    {"empty.dat", {}, "cannot read YEAR11.DAT: the file ends before line 1 is complete"},
+    {"", {}, "cannot read YEAR11.DAT: Is a directory"},
+};
+
+// Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
+void place(const ReaderCase& c, const fs::path& folder) {
+  if (c.file.empty()) {
+    fs::create_directory(folder / "YEAR11.DAT");
+  } else {
+    fs::copy_file(fs::path(HALFYEAR_FILES_DIR) / c.file, folder / "YEAR11.DAT");
+  }
+}
+
+TEST(YearFileReader, ReadsOrRefusesEachFile) {
+  for (const ReaderCase& c : reader_cases) {
+    SCOPED_TRACE(c.file.empty() ? "a directory" : c.file);
+    const TempFolder folder;
+    place(c, folder.path());
+    const fs::path folders[] = {folder.path()};
+    if (c.failure.empty()) {
+      EXPECT_EQ(load_year_file(folders, 11), as_year_lines(c.lines));
+    } else {
+      try {
+        load_year_file(folders, 11);
+        ADD_FAILURE() << "read without an error";
+      } catch (const ConsoleError& error) {
+        EXPECT_EQ(error.kind(), ConsoleError::Kind::file);
+        EXPECT_EQ(std::string(error.what()), c.failure);
+      }
+    }
+  }
+}
+
+// The real program takes the file from its current directory: it shows the lines read, or ends
+// with status 1 and the error on stderr.
+TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
+  const std::string keys = "n1990\r n";
+  for (const ReaderCase& c : reader_cases) {
+    SCOPED_TRACE(c.file.empty() ? "a directory" : c.file);
+    const TempFolder folder;
+    place(c, folder.path());
+    const BinaryRun run = run_halfyear(folder.path(), keys);
+    if (c.failure.empty()) {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(run.pages, memory_pages(keys, [&](int) { return as_year_lines(c.lines); }));
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.errors, "halfyear: " + c.failure + "\n");
+    }
+  }
+}
+
+// The first folder holding an entry of the name is the one read, even when that entry fails.
+TEST(YearFileReader, LooksInTheFoldersInOrder) {
+  const TempFolder first;
+  const TempFolder second;
+  const fs::path folders[] = {first.path(), second.path()};
+  const fs::path files = HALFYEAR_FILES_DIR;
+  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+  fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
+  EXPECT_EQ(load_year_file(folders, 11), as_year_lines(numbered(1, 24)));
+  fs::copy_file(files / "unquoted-lines.dat", first.path() / "YEAR11.DAT");
+  EXPECT_EQ(load_year_file(folders, 11)[0], "01  ");
+  fs::remove(first.path() / "YEAR11.DAT");
+  fs::create_directory(first.path() / "YEAR11.DAT");
+  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+}
+
+TEST(YearFileReader, NamesTheFileOfAClass) {
+  const TempFolder empty;
+  const fs::path folders[] = {empty.path()};
+  for (int number : {10, 15, 23, 24}) {
+    const std::string name = "YEAR" + std::to_string(number) + ".DAT";
+    EXPECT_EQ(year_file_name(number), name);
+    try {
+      load_year_file(folders, number);
+      ADD_FAILURE() << name << " read from an empty folder";
+    } catch (const ConsoleError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read " + name + ": no such file");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,0 +1,48 @@
+// The generated year files, checked byte for byte against the calendar as std::chrono sees it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calendar_oracle.h"
+#include "year_class.h"
+#include "year_file_text.h"
+
+namespace almanac {
+namespace {
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot open " << path;
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Each of the 14 files holds 24 quoted week rows with CR LF, as the first year of its class
+// has them, and the build wrote exactly what the generator makes.
+TEST(YearFiles, HoldTheWeekRowsOfTheirClass) {
+  for (int number = 10; number <= 23; ++number) {
+    SCOPED_TRACE(number);
+    int year = 1583;
+    while (oracle_class_number(year) != number) ++year;
+    std::string expected;
+    for (const std::string& row : oracle_week_rows(year)) expected += '"' + row + "\"\r\n";
+    const std::string name = "YEAR" + std::to_string(number) + ".DAT";
+    EXPECT_EQ(file_bytes(std::string(HALFYEAR_DATA_DIR) + "/" + name), expected);
+    EXPECT_EQ(year_file_text(YearClass::from_number(number)), expected);
+  }
+}
+
+// One-digit days stand right-aligned, under the second letter of their weekday.
+TEST(YearFiles, ClassTenStartsOnSundayAndNeedsFiveWeeksInTheFirstQuarter) {
+  const auto lines = year_file_lines(YearClass::from_number(10));
+  const std::string four_days = "1  2  3  4";
+  EXPECT_EQ(lines[0], "   1  2  3  4  5  6  7" + std::string(16, ' ') + four_days +
+                          std::string(16, ' ') + four_days);
+  EXPECT_EQ(lines[5], std::string(74, ' '));
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,0 +1,34 @@
+// Writes the 14 year files YEAR10.DAT .. YEAR23.DAT into the folder given as the one argument.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "year_class.h"
+#include "year_file_text.h"
+
+int main(int argc, char** argv) {
+  using namespace almanac;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_year_files FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::fprintf(stderr, "make_year_files: %s: %s\n", argv[1], error.message().c_str());
+    return 1;
+  }
+  for (int number = first_class_number; number <= last_class_number; ++number) {
+    const std::filesystem::path path = folder / ("YEAR" + std::to_string(number) + ".DAT");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << year_file_text(YearClass::from_number(number));
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
