@@ -1,0 +1,85 @@
+// The month view dialogue. A refused answer starts the pass over from a fresh title screen, with
+// one exception: a year in range that has no pattern (one with a fraction) is asked for again in
+// place.
+#include "dialogue.h"
+
+#include <optional>
+
+#include "month_answer.h"
+#include "month_names.h"
+#include "number_reading.h"
+#include "opening.h"
+#include "title_lines.h"
+#include "year_pattern.h"
+
+namespace almanac {
+namespace {
+
+constexpr float first_year = 1582.0f;
+constexpr float last_year = 2100.0f;
+
+struct AcceptedYear {
+  float year;
+  YearPattern pattern;
+};
+
+// The year as typed, or none for an answer beyond the single-precision range: such a typing slip
+// is refused like any year out of range instead of ending the run.
+std::optional<float> ask_year(Console& console) {
+  console.move_to(7, 35);
+  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
+  if (reading.overflow) return std::nullopt;
+  return reading.value;
+}
+
+bool in_range(std::optional<float> year) {
+  return year && *year >= first_year && *year <= last_year;
+}
+
+// Asks until the year in range has a pattern; none for a year out of range.
+std::optional<AcceptedYear> ask_accepted_year(Console& console) {
+  for (;;) {
+    const std::optional<float> year = ask_year(console);
+    if (!in_range(year)) return std::nullopt;
+    const YearPattern pattern = classify_year(*year);
+    if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};
+  }
+}
+
+MonthMatch ask_month(Console& console) {
+  console.move_to(10, 35);
+  return match_month(console.read_text_field("PLEASE ENTER MONTH"));
+}
+
+// True for "Y" or "y"; the key is not echoed.
+bool ask_repeat(Console& console) {
+  console.move_to(22, 27);
+  console.put_text("REPEAT OPERATION? (Y/N)");
+  console.new_line();
+  const char key = console.read_key();
+  return key == 'Y' || key == 'y';
+}
+
+// One pass, from the title screen to a drawn page.
+void show_one_month(Console& console, int colour_choice) {
+  for (;;) {
+    draw_title_screen(console, colour_choice, monthview_title_lines);
+    const std::optional<AcceptedYear> accepted = ask_accepted_year(console);
+    if (!accepted) continue;
+    const MonthMatch month = ask_month(console);
+    if (draw_month_answer(console, accepted->year, accepted->pattern, month)) return;
+  }
+}
+
+}  // namespace
+
+void monthview_dialogue(Console& console) {
+  const int colour_choice = begin_program(console);
+  do {
+    show_one_month(console, colour_choice);
+  } while (ask_repeat(console));
+  console.clear_screen();
+  console.end_program();
+}
+
+}  // namespace almanac

@@ -1,0 +1,26 @@
+// Choosing the layout of the answer and drawing its page.
+#include "month_answer.h"
+
+#include <optional>
+
+#include "month_page.h"
+#include "reform_year.h"
+
+namespace almanac {
+
+bool draw_month_answer(Console& console, float year, const YearPattern& pattern,
+                       const MonthMatch& month) {
+  const bool reform_year = pattern.kind == YearPattern::Kind::reform_year;
+  if (reform_year && month.month == 10) {
+    draw_october_1582(console);
+    return true;
+  }
+  const std::optional<MonthLayout> layout =
+      reform_year ? find_reform_layout(month.month)
+                  : find_month_layout(pattern.class_number, month.month);
+  if (!layout) return false;
+  draw_month_page(console, month.full_name, year, *layout);
+  return true;
+}
+
+}  // namespace almanac

@@ -1,0 +1,15 @@
+// The answer of one pass: the page of the chosen month in the chosen year.
+#pragma once
+
+#include "console.h"
+#include "month_names.h"
+#include "year_pattern.h"
+
+namespace almanac {
+
+// Draws the page of the month in a year with a pattern (October 1582 on its own page, the other
+// months of 1582 from their own layouts); false, with nothing drawn, when no month was matched.
+bool draw_month_answer(Console& console, float year, const YearPattern& pattern,
+                       const MonthMatch& month);
+
+}  // namespace almanac

@@ -1,0 +1,74 @@
+// Drawing the month page in its three stages: head, day numbers, frame.
+#include "month_page.h"
+
+#include <string>
+
+namespace almanac {
+namespace {
+
+constexpr char top_left = '\xC9';      // 201
+constexpr char top_right = '\xBB';     // 187
+constexpr char bottom_left = '\xC8';   // 200
+constexpr char bottom_right = '\xBC';  // 188
+constexpr char horizontal = '\xCD';    // 205
+constexpr char vertical = '\xBA';      // 186
+
+constexpr int frame_left = 20;
+constexpr int frame_right = 56;
+constexpr int frame_top = 5;
+constexpr int frame_bottom = 16;
+constexpr int frame_width = frame_right - frame_left - 1;
+
+constexpr int sunday_column = 21;
+constexpr int saturday_column = 51;
+constexpr int column_step = 5;
+
+void put_line_at(Console& console, int row, int col, const std::string& text) {
+  console.move_to(row, col);
+  console.put_text(text);
+  console.new_line();
+}
+
+std::string frame_edge(char left, char right) {
+  return left + std::string(static_cast<std::size_t>(frame_width), horizontal) + right;
+}
+
+}  // namespace
+
+void draw_page_head(Console& console, std::string_view month_name, float year) {
+  console.clear_screen();
+  console.move_to(6, 31);
+  console.put_text(month_name);
+  console.tab_to(40);
+  console.put_number(year);
+  console.new_line();
+  put_line_at(console, 8, 22, "SUN  MON  TUE  WED  THU  FRI  SAT");
+}
+
+void place_day_numbers(Console& console, const MonthLayout& layout) {
+  int column = layout.first_column;
+  for (int day = 1; day <= layout.day_count; ++day) {
+    console.tab_to(column);
+    console.put_number(static_cast<float>(day));
+    column += column_step;
+    if (column > saturday_column) column = sunday_column;
+  }
+}
+
+void draw_month_frame(Console& console) {
+  put_line_at(console, frame_top, frame_left, frame_edge(top_left, top_right));
+  for (int row = frame_top + 1; row < frame_bottom; ++row) {
+    put_line_at(console, row, frame_left, std::string(1, vertical));
+    put_line_at(console, row, frame_right, std::string(1, vertical));
+  }
+  put_line_at(console, frame_bottom, frame_left, frame_edge(bottom_left, bottom_right));
+}
+
+void draw_month_page(Console& console, std::string_view month_name, float year,
+                     const MonthLayout& layout) {
+  draw_page_head(console, month_name, year);
+  place_day_numbers(console, layout);
+  draw_month_frame(console);
+}
+
+}  // namespace almanac

@@ -1,0 +1,26 @@
+// The month page: the month name and year, the weekday header, the day numbers and a double-line
+// frame, in the box of rows 5..16 and columns 20..56. The page sets no colours of its own.
+#pragma once
+
+#include <string_view>
+
+#include "console.h"
+#include "month_layout.h"
+
+namespace almanac {
+
+// Clears the screen and writes the month's full name and the year on row 6 and the weekday
+// header on row 8, leaving the cursor at row 9, column 1.
+void draw_page_head(Console& console, std::string_view month_name, float year);
+
+// Writes each day after a tab to a running column that steps by 5 and wraps back to 21 after
+// Saturday; the console's tab rule then opens the next row.
+void place_day_numbers(Console& console, const MonthLayout& layout);
+
+// The frame comes last: the tabs of the day numbers blank columns 1..20 of every grid row.
+void draw_month_frame(Console& console);
+
+void draw_month_page(Console& console, std::string_view month_name, float year,
+                     const MonthLayout& layout);
+
+}  // namespace almanac

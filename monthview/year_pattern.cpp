@@ -1,0 +1,17 @@
+// classify_year: the reform year first, then the year lists.
+#include "year_pattern.h"
+
+#include <optional>
+
+#include "year_class.h"
+
+namespace almanac {
+
+YearPattern classify_year(float year) {
+  if (year == 1582.0f) return {YearPattern::Kind::reform_year, 0};
+  const std::optional<int> class_number = find_year_class(year);
+  if (!class_number) return {};
+  return {YearPattern::Kind::year_class, *class_number};
+}
+
+}  // namespace almanac
