@@ -1,0 +1,88 @@
+// The weekday dialogue. Each answer is tested as soon as it is typed; a refused answer, whichever
+// it is, starts the pass over from a fresh title screen with the year question, and no message.
+#include "dialogue.h"
+
+#include <cmath>
+#include <optional>
+
+#include "day_months.h"
+#include "day_query.h"
+#include "month_names.h"
+#include "number_reading.h"
+#include "opening.h"
+#include "result_line.h"
+#include "title_lines.h"
+#include "year_answer.h"
+
+namespace almanac {
+namespace {
+
+// Asks for the year and takes it into the query; false when it is refused.
+bool ask_year(Console& console, DayQuery& query) {
+  console.move_to(7, 35);
+  const std::optional<YearAnswer> year = accept_year(console.read_text_field("Please enter year"));
+  if (!year) return false;
+  query.year_text = year->text;
+  query.century = year->century;
+  query.year_of_century = year->year_of_century;
+  return true;
+}
+
+// Asks for the month and takes its name and limits into the query; false when none matches.
+bool ask_month(Console& console, DayQuery& query) {
+  query.shifted_month = 0;
+  console.move_to(9, 35);
+  const MonthMatch match = match_month(console.read_text_field("Please enter month"));
+  if (match.month != 0) {
+    query.month_name = match.full_name;
+    query.shifted_month = day_month(match.month).shifted_month;
+    query.day_limit = day_limit_in(match.month, query.century, query.year_of_century);
+  }
+  return query.shifted_month != 0;
+}
+
+// Asks for the day number and takes it into the query; false unless it is a whole number from 1
+// to the month's limit. A number beyond the single-precision range is refused like any other
+// day out of range, instead of ending the run.
+bool ask_day(Console& console, DayQuery& query) {
+  console.move_to(11, 35);
+  const NumberReading reading = scan_number(console.read_line("Please enter day number"));
+  if (reading.overflow) return false;
+  query.day = reading.value;
+  return query.day == std::floor(query.day) && query.day >= 1 && query.day <= query.day_limit;
+}
+
+// True for "Y" or "y"; the key is not echoed.
+bool ask_repeat(Console& console) {
+  console.move_to(17, 38);
+  console.put_text("REPEAT OPERATION? (Y/N)");
+  console.new_line();
+  const char key = console.read_key();
+  return key == 'Y' || key == 'y';
+}
+
+// One pass, from the title screen to the result line; each refusal starts it over.
+void find_one_weekday(Console& console, int colour_choice, DayQuery& query) {
+  for (;;) {
+    draw_title_screen(console, colour_choice, dayfinder_title_lines);
+    if (!ask_year(console, query)) continue;
+    if (!ask_month(console, query)) continue;
+    if (!ask_day(console, query)) continue;
+    show_result(console, query);
+    return;
+  }
+}
+
+}  // namespace
+
+void dayfinder_dialogue(Console& console) {
+  const int colour_choice = begin_program(console);
+  DayQuery query;
+  do {
+    find_one_weekday(console, colour_choice, query);
+  } while (ask_repeat(console));
+  console.clear_screen();
+  console.end_program();
+}
+
+}  // namespace almanac

@@ -1,0 +1,44 @@
+// Running the weekday dialogue on a memory host, and views of the screens it showed.
+#include "dialogue_run.h"
+
+#include <utility>
+
+#include "console.h"
+#include "console_error.h"
+#include "dialogue.h"
+#include "screen_fixture.h"
+
+namespace almanac {
+
+DialogueRun run_dialogue(MemoryHost host) {
+  DialogueRun run{std::move(host)};
+  Console console(run.host, run.host);
+  try {
+    dayfinder_dialogue(console);
+    run.normal_end = true;
+  } catch (const ConsoleError& error) {
+    if (error.kind() != ConsoleError::Kind::input_ended) throw;
+    console.end_program();
+  }
+  return run;
+}
+
+std::string plain_pages(const std::vector<Screen>& screens) {
+  std::string pages;
+  std::string last;
+  for (const Screen& screen : screens) {
+    const std::string page = screen_text(screen);
+    if (page == last) continue;
+    pages += page + "\f\n";
+    last = page;
+  }
+  return pages;
+}
+
+std::string text_at(const Screen& screen, int row, int col, int length) {
+  std::string text;
+  for (int c = col; c < col + length; ++c) text += static_cast<char>(screen.at(row, c).code);
+  return text;
+}
+
+}  // namespace almanac

@@ -1,0 +1,31 @@
+// Runs the weekday dialogue on a memory host, ending a run whose keys run out as the program's
+// trap does: the screen as it stands is shown once more.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "memory_host.h"
+#include "screen.h"
+
+namespace almanac {
+
+struct DialogueRun {
+  MemoryHost host;
+  bool normal_end = false;  // the dialogue returned; false when the keys ran out
+};
+
+DialogueRun run_dialogue(MemoryHost host);
+inline DialogueRun run_dialogue(std::string_view keys) {
+  return run_dialogue(MemoryHost(keys));
+}
+
+// The screens as the plain host writes them: each one's text and a form-feed line, a screen
+// whose text equals the one before it left out.
+std::string plain_pages(const std::vector<Screen>& screens);
+
+// The character codes of a run of cells of one row.
+std::string text_at(const Screen& screen, int row, int col, int length);
+
+}  // namespace almanac
