@@ -13,6 +13,7 @@ class ConsoleError : public std::runtime_error {
     illegal_function_call,  // a position or colour out of range
     overflow,               // a number beyond the single-precision range
     file,                   // a year file missing, unreadable or short
+    output,                 // the screen could not be written (a closed pipe, a full disk)
     input_ended,            // no more keys will come
     interrupted,            // Ctrl-C typed
     signal,                 // a terminating signal arrived
@@ -26,6 +27,7 @@ class ConsoleError : public std::runtime_error {
   }
   static ConsoleError overflow() { return {Kind::overflow, "overflow"}; }
   static ConsoleError file(const std::string& what) { return {Kind::file, what}; }
+  static ConsoleError output(const std::string& what) { return {Kind::output, what}; }
   static ConsoleError input_ended() { return {Kind::input_ended, "end of input"}; }
   static ConsoleError interrupted() { return {Kind::interrupted, "interrupted"}; }
   static ConsoleError signal(int number) {

@@ -1,1 +1,95 @@
-// placeholder
+// The key decoder. Printable ASCII stands for itself; a few control bytes are the editing keys;
+// an escape sequence or a UTF-8 character is one key, so a single keypress is never taken for
+// several.
+#include "key_decoder.h"
+
+namespace almanac {
+namespace {
+
+constexpr unsigned char esc = 0x1B;
+// A control sequence longer than this is taken as garbage rather than buffered without end.
+constexpr std::size_t max_sequence = 32;
+
+unsigned char byte_at(std::string_view bytes, std::size_t i) {
+  return static_cast<unsigned char>(bytes[i]);
+}
+
+// The one-byte keys. Control bytes without an editing meaning (Tab, Ctrl-letters) keep their
+// codes; the console ignores them in a field and read_key reports them as typed.
+Key single_byte_key(unsigned char b) {
+  switch (b) {
+    case 3:
+      return Key::interrupt;  // Ctrl-C
+    case '\r':
+    case '\n':
+      return Key::enter;
+    case 0x08:
+    case 0x7F:
+      return Key::backspace;  // terminals differ in which of the two the key sends
+    default:
+      return static_cast<Key>(b);
+  }
+}
+
+// The length of a UTF-8 character from its lead byte, or 0 for a byte that cannot lead one.
+std::size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool is_continuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
+
+// A byte of 0x80 and above: the whole UTF-8 character it starts is one key without a character
+// code. A stray or invalid byte is such a key on its own, and so is a character cut short by a
+// byte that does not continue it or by the end of input (what arrived is taken, nothing lost).
+std::optional<DecodedKey> decode_high(std::string_view bytes, bool final) {
+  const std::size_t length = utf8_length(byte_at(bytes, 0));
+  std::size_t used = 1;
+  while (used < length && used < bytes.size() && is_continuation(byte_at(bytes, used))) ++used;
+  if (used < length && used == bytes.size() && !final) return std::nullopt;
+  return DecodedKey{Key::no_code, used};
+}
+
+// ESC at the front. ESC [ starts a CSI sequence, complete at its final byte 0x40..0x7E after
+// parameter and intermediate bytes 0x20..0x3F; ESC O x is an SS3 sequence of one byte x. Of all
+// complete sequences only cursor-left has a meaning of its own. Anything that does not continue
+// a sequence, and a sequence left unfinished at the end, makes the ESC a plain Escape and leaves
+// the bytes after it to be keys of their own.
+std::optional<DecodedKey> decode_escape(std::string_view bytes, bool final) {
+  const DecodedKey escape{Key::escape, 1};
+  if (bytes.size() < 2) return final ? std::optional(escape) : std::nullopt;
+  const unsigned char kind = byte_at(bytes, 1);
+  if (kind == 'O') {
+    if (bytes.size() < 3) return final ? std::optional(escape) : std::nullopt;
+    const unsigned char x = byte_at(bytes, 2);
+    if (x < 0x20 || x > 0x7E) return escape;
+    return DecodedKey{x == 'D' ? Key::cursor_left : Key::no_code, 3};
+  }
+  if (kind != '[') return escape;
+  for (std::size_t i = 2; i < bytes.size() && i < max_sequence; ++i) {
+    const unsigned char b = byte_at(bytes, i);
+    if (b >= 0x40 && b <= 0x7E) {
+      const bool left = b == 'D' && i == 2;  // with a modifier or a count it is another key
+      return DecodedKey{left ? Key::cursor_left : Key::no_code, i + 1};
+    }
+    if (b < 0x20 || b > 0x3F) return escape;
+  }
+  if (bytes.size() >= max_sequence) return escape;
+  return final ? std::optional(escape) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DecodedKey> decode_key(std::string_view bytes, bool final) {
+  if (bytes.empty()) return std::nullopt;
+  const unsigned char first = byte_at(bytes, 0);
+  if (first == esc) return decode_escape(bytes, final);
+  if (first >= 0x80) return decode_high(bytes, final);
+  return DecodedKey{single_byte_key(first), 1};
+}
+
+}  // namespace almanac

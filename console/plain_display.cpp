@@ -1,1 +1,23 @@
-// placeholder
+// Plain pages: text rows and a form-feed line.
+#include "plain_display.h"
+
+#include "cp437.h"
+
+namespace almanac {
+
+std::string plain_page(const Screen& screen) {
+  std::string page;
+  for (int row = 1; row <= Screen::rows; ++row) page += screen_row_utf8(screen, row) + "\n";
+  page += "\f\n";
+  return page;
+}
+
+void PlainDisplay::show(const Screen& screen, Moment moment) {
+  if (moment == Moment::echo) return;
+  std::string page = plain_page(screen);
+  if (page == last_page_) return;
+  out_.write(page);
+  last_page_ = std::move(page);
+}
+
+}  // namespace almanac

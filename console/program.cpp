@@ -1,1 +1,141 @@
-// placeholder
+// The program edge: the arguments, the choice of hosts, the trap and the exit status. The
+// guards live inside run_hosted, so by the time the trap's line goes to stderr the terminal is
+// back as it was found.
+#include "program.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "console_error.h"
+#include "fd_keyboard.h"
+#include "fd_sink.h"
+#include "plain_display.h"
+#include "signal_watch.h"
+#include "terminal_display.h"
+#include "terminal_modes.h"
+
+namespace almanac {
+namespace {
+
+std::string usage(const ProgramInfo& info) {
+  const std::string name(info.name);
+  return "usage: " + name + " [--help | --version]\n" + std::string(info.summary) +
+         "\n\noptions:\n"
+         "  --help     show this help and exit\n"
+         "  --version  show the version and exit\n";
+}
+
+// Whether the user's locale uses UTF-8. The process's own locale is left as it was, so the
+// programs' byte handling does not change with the user's settings.
+bool locale_is_utf8() {
+  const char* current = setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current ? current : "C";
+  setlocale(LC_CTYPE, "");
+  const std::string codeset = nl_langinfo(CODESET);
+  setlocale(LC_CTYPE, saved.c_str());
+  return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
+}
+
+WindowSize window_size_of(int fd) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
+  return {size.ws_row, size.ws_col};
+}
+
+// Standard error is the last resort: a failure to write there has nowhere left to be told, and
+// the exit status says what went wrong already.
+void write_to_stderr(std::string_view text) {
+  static_cast<void>(write_all(STDERR_FILENO, text));
+}
+
+int exit_status(const ConsoleError& error) {
+  switch (error.kind()) {
+    case ConsoleError::Kind::interrupted:
+      return 130;
+    case ConsoleError::Kind::signal:
+      return 128 + error.signal_number();
+    default:
+      return 1;
+  }
+}
+
+// Ends the run the trap caught: the screen shown as it stands, once more if it still can be.
+void show_last_screen(Console& console) {
+  try {
+    console.end_program();
+  } catch (const ConsoleError&) {
+    // The output is gone (the error that ended the run, most likely); the end goes on.
+  }
+}
+
+// Runs the dialogue on the hosts that fit stdin and stdout. Returns the exit status, and in
+// `report` the line for stderr, if any.
+int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dialogue,
+               std::string& report) {
+  const bool keys_from_terminal = isatty(STDIN_FILENO) == 1;
+  const bool on_terminal = keys_from_terminal && isatty(STDOUT_FILENO) == 1;
+
+  SignalWatch signals(on_terminal);
+  std::optional<TerminalModes> modes;
+  if (keys_from_terminal) modes.emplace(STDIN_FILENO, on_terminal ? STDOUT_FILENO : -1);
+
+  FdSink out(STDOUT_FILENO, "standard output");
+  std::optional<TerminalDisplay> terminal;
+  std::optional<PlainDisplay> plain;
+  Display* display = nullptr;
+  std::function<void()> on_window_change;
+  if (on_terminal) {
+    display = &terminal.emplace(
+        out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name),
+        locale_is_utf8());
+    on_window_change = [&terminal] { terminal->window_changed(); };
+  } else {
+    display = &plain.emplace(out);
+  }
+  FdKeyboard keyboard(STDIN_FILENO, keys_from_terminal, &signals, on_window_change);
+  Console console(*display, keyboard);
+
+  try {
+    dialogue(console);
+    return 0;
+  } catch (const ConsoleError& error) {
+    show_last_screen(console);
+    const auto kind = error.kind();
+    if (kind != ConsoleError::Kind::interrupted && kind != ConsoleError::Kind::signal) {
+      report = std::string(info.name) + ": " + error.what() + "\n";
+    }
+    return exit_status(error);
+  } catch (const std::exception& error) {
+    // Not one of the console's errors, but the terminal is restored all the same.
+    show_last_screen(console);
+    report = std::string(info.name) + ": " + error.what() + "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int run_program(const ProgramInfo& info, int argc, char** argv,
+                const std::function<void(Console&)>& dialogue) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    return write_all(STDOUT_FILENO, std::string(info.name) + " " + ALMANAC_VERSION + "\n") ? 0 : 1;
+  }
+  if (argc > 1) {
+    write_to_stderr(usage(info));
+    return 2;
+  }
+  std::string report;
+  const int status = run_hosted(info, dialogue, report);
+  write_to_stderr(report);
+  return status;
+}
+
+}  // namespace almanac

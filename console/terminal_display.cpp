@@ -1,1 +1,66 @@
-// placeholder
+// The terminal display: frames from the renderer, the size notice, and the repaint after a
+// resize.
+#include "terminal_display.h"
+
+#include <utility>
+
+namespace almanac {
+namespace {
+
+// Default colours, home, erase the whole window: a fresh start for a repaint or a notice, so
+// that no text of the shell's is left around a screen drawn into a larger window.
+constexpr std::string_view clear_window = "\x1b[0m\x1b[H\x1b[2J";
+
+}  // namespace
+
+std::string window_notice(const std::string& program, WindowSize size) {
+  return program + " needs a window of " + std::to_string(Screen::cols) + " x " +
+         std::to_string(Screen::rows) + "; this one is " + std::to_string(size.cols) + " x " +
+         std::to_string(size.rows);
+}
+
+TerminalDisplay::TerminalDisplay(ByteSink& out, std::function<WindowSize()> window_size,
+                                 std::string program, bool utf8)
+    : out_(out),
+      window_size_(std::move(window_size)),
+      program_(std::move(program)),
+      renderer_(utf8),
+      window_(window_size_()) {}
+
+bool TerminalDisplay::fits() const {
+  if (window_.rows == 0 && window_.cols == 0) return true;
+  return window_.rows >= Screen::rows && window_.cols >= Screen::cols;
+}
+
+void TerminalDisplay::show(const Screen& screen, Moment) {
+  last_ = screen;
+  draw();
+}
+
+void TerminalDisplay::window_changed() {
+  window_ = window_size_();
+  shows_ = Shows::other;
+  if (last_) draw();
+}
+
+// Sends the next frame; or the notice, once, while the window is too small.
+void TerminalDisplay::draw() {
+  std::string bytes;
+  if (!fits()) {
+    if (shows_ == Shows::notice) return;
+    bytes = std::string(clear_window) + "\x1b[?25l" + window_notice(program_, window_);
+    renderer_.forget();
+    out_.write(bytes);
+    shows_ = Shows::notice;
+    return;
+  }
+  if (shows_ != Shows::frame) {
+    bytes = clear_window;
+    renderer_.forget();
+  }
+  renderer_.render(*last_, bytes);
+  out_.write(bytes);
+  shows_ = Shows::frame;
+}
+
+}  // namespace almanac

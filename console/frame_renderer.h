@@ -1,0 +1,50 @@
+// Turns screens into the bytes that bring an xterm-compatible terminal from the last frame it
+// was sent to the next one: only the cells that look different, colour and cursor-move
+// sequences only where they change, every cell in explicit colours. Pure: it builds a string.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screen.h"
+
+namespace almanac {
+
+class FrameRenderer {
+ public:
+  // utf8: glyphs as UTF-8, else as ASCII look-alikes.
+  explicit FrameRenderer(bool utf8) : utf8_(utf8) {}
+
+  // Appends the bytes for `next`: the changed cells, then the cursor where `next` has it,
+  // shown or hidden as `next` says.
+  void render(const Screen& next, std::string& out);
+
+  // The terminal's contents, colours and cursor are no longer known (it was cleared or
+  // resized): the next frame draws every cell and sets everything afresh.
+  void forget();
+
+ private:
+  // The terminal's current colours; -1 where not known.
+  struct Pen {
+    int fg = -1;     // 0..15
+    int bg = -1;     // 0..7
+    int blink = -1;  // 0 or 1
+  };
+
+  std::string_view glyph(const Cell& cell) const;
+  bool is_blank(const Cell& cell) const { return glyph(cell) == " "; }
+  bool looks_same(const Cell& a, const Cell& b) const;
+  bool pen_fits(const Cell& cell) const;
+  void set_pen(const Cell& cell, std::string& out);
+  std::string move_bytes(const Screen& next, int row, int col) const;
+  std::string horizontal(const Screen& next, int row, int from, int to) const;
+
+  bool utf8_;
+  std::optional<Screen> shown_;
+  Pen pen_;
+  int row_ = 0;  // the terminal's cursor; 0 when not known
+  int col_ = 0;
+  int cursor_shown_ = -1;  // -1 when not known
+};
+
+}  // namespace almanac

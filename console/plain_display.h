@@ -1,0 +1,28 @@
+// The display for a stdout that is not a terminal: each screen as a page of plain text, with no
+// control sequence at all, so that a program works at the end of a pipe.
+#pragma once
+
+#include <string>
+
+#include "byte_sink.h"
+#include "host.h"
+
+namespace almanac {
+
+class PlainDisplay : public Display {
+ public:
+  explicit PlainDisplay(ByteSink& out) : out_(out) {}
+
+  // At a wait and at the end, writes the page unless it equals the page written last; the
+  // echo of a field being typed writes nothing.
+  void show(const Screen& screen, Moment moment) override;
+
+ private:
+  ByteSink& out_;
+  std::string last_page_;
+};
+
+// The 25 rows as UTF-8 text, trailing blanks removed, then a line holding only a form feed.
+std::string plain_page(const Screen& screen);
+
+}  // namespace almanac

@@ -1,0 +1,53 @@
+// The display for a terminal: the screen drawn at the top-left 25 x 80 of the window, sent as
+// the difference from the last frame in one write per show. A window smaller than that gets a
+// short notice instead, and the screen comes back whole once the window is large enough.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "byte_sink.h"
+#include "frame_renderer.h"
+#include "host.h"
+
+namespace almanac {
+
+struct WindowSize {
+  int rows = 0;
+  int cols = 0;
+};
+
+class TerminalDisplay : public Display {
+ public:
+  // window_size reports the terminal's size; 0 x 0 when it cannot say, which counts as large
+  // enough. program names the program in the notice.
+  TerminalDisplay(ByteSink& out, std::function<WindowSize()> window_size, std::string program,
+                  bool utf8);
+
+  void show(const Screen& screen, Moment moment) override;
+
+  // The window was resized: asks its size again and shows the notice, or the last screen
+  // whole.
+  void window_changed();
+
+ private:
+  bool fits() const;
+  void draw();
+
+  // What the window holds.
+  enum class Shows { other, frame, notice };
+
+  ByteSink& out_;
+  std::function<WindowSize()> window_size_;
+  std::string program_;
+  FrameRenderer renderer_;
+  WindowSize window_;
+  std::optional<Screen> last_;
+  Shows shows_ = Shows::other;
+};
+
+// The notice for a window too small for the screen.
+std::string window_notice(const std::string& program, WindowSize size);
+
+}  // namespace almanac

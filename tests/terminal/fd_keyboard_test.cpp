@@ -1,0 +1,122 @@
+// The keyboard on a file descriptor, fed through a pipe: keys until the end of input, the
+// Escape timeout, and signals ending the wait.
+#include "fd_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "console_error.h"
+
+namespace almanac {
+namespace {
+
+// A pipe whose read end the keyboard reads.
+struct Pipe {
+  Pipe() {
+    int fds[2];
+    if (pipe(fds) == 0) {
+      read_end = fds[0];
+      write_end = fds[1];
+    }
+  }
+  ~Pipe() {
+    close(read_end);
+    close_writing();
+  }
+  void put(const std::string& bytes) {
+    ASSERT_EQ(write(write_end, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void close_writing() {
+    if (write_end >= 0) close(write_end);
+    write_end = -1;
+  }
+  int read_end = -1;
+  int write_end = -1;
+};
+
+TEST(FdKeyboard, ReadsKeysUntilTheEndOfInput) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"keys and a line end", "ab\r", {key_of('a'), key_of('b'), Key::enter}},
+      {"ESC at the end is Escape", "x\x1b", {key_of('x'), Key::escape}},
+      {"an unfinished sequence at the end", "\x1b[1", {Key::escape, key_of('['), key_of('1')}},
+      {"sequences", "\x1b[D\x1bOD\x1b[A", {Key::cursor_left, Key::cursor_left, Key::no_code}},
+      {"a UTF-8 character", "\xc3\xa9\x7f", {Key::no_code, Key::backspace}},
+      {"Ctrl-C", "\x03", {Key::interrupt}},
+      {"nothing", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Pipe input;
+    input.put(c.bytes);
+    input.close_writing();
+    FdKeyboard keyboard(input.read_end, false, nullptr);
+    std::vector<Key> keys;
+    while (const std::optional<Key> key = keyboard.next_key()) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_FALSE(keyboard.next_key());  // the end stays the end, without a wait
+  }
+}
+
+// On a terminal a lone ESC is Escape once nothing follows it for a moment; the pipe stays open,
+// so without the timeout this would wait for ever.
+TEST(FdKeyboard, ALoneEscapeIsEscapeAfterTheTimeout) {
+  Pipe input;
+  input.put("\x1b");
+  FdKeyboard keyboard(input.read_end, true, nullptr);
+  EXPECT_EQ(keyboard.next_key(), Key::escape);
+  input.put("\x1b[D");
+  EXPECT_EQ(keyboard.next_key(), Key::cursor_left);
+}
+
+TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
+  Pipe input;
+  input.put("abc");
+  SignalWatch signals(true);
+  int window_changes = 0;
+  FdKeyboard keyboard(input.read_end, false, &signals, [&] { ++window_changes; });
+  EXPECT_EQ(keyboard.next_key(), key_of('a'));
+  raise(SIGWINCH);
+  EXPECT_EQ(keyboard.next_key(), key_of('b'));
+  EXPECT_EQ(window_changes, 1);
+  raise(SIGTERM);
+  try {
+    keyboard.next_key();
+    ADD_FAILURE() << "no error";
+  } catch (const ConsoleError& error) {
+    EXPECT_EQ(error.kind(), ConsoleError::Kind::signal);
+    EXPECT_EQ(error.signal_number(), SIGTERM);
+  }
+  EXPECT_EQ(keyboard.next_key(), key_of('c'));
+}
+
+TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
+  struct sigaction before_term {
+  }, before_pipe{};
+  sigaction(SIGTERM, nullptr, &before_term);
+  sigaction(SIGPIPE, nullptr, &before_pipe);
+  {
+    SignalWatch signals(false);
+    struct sigaction during {};
+    sigaction(SIGPIPE, nullptr, &during);
+    EXPECT_EQ(during.sa_handler, SIG_IGN);
+    sigaction(SIGTERM, nullptr, &during);
+    EXPECT_NE(during.sa_handler, before_term.sa_handler);
+  }
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before_term.sa_handler);
+  sigaction(SIGPIPE, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before_pipe.sa_handler);
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,0 +1,117 @@
+// The key decoder: bytes in, one key and the bytes it used out, or a call for more bytes.
+#include "key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace almanac {
+namespace {
+
+constexpr std::optional<DecodedKey> need_more = std::nullopt;
+
+std::optional<DecodedKey> key(Key k, std::size_t used) {
+  return DecodedKey{k, used};
+}
+std::optional<DecodedKey> key(char c, std::size_t used) {
+  return DecodedKey{key_of(c), used};
+}
+
+TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    bool final;
+    std::optional<DecodedKey> want;
+  };
+  const Case cases[] = {
+      {"a printable byte", "ab", false, key('a', 1)},
+      {"blank", " ", false, key(' ', 1)},
+      {"tilde", "~", false, key('~', 1)},
+      {"CR", "\r", false, key(Key::enter, 1)},
+      {"LF", "\n", false, key(Key::enter, 1)},
+      {"CR LF is two Enters", "\r\n", false, key(Key::enter, 1)},
+      {"BS", "\b", false, key(Key::backspace, 1)},
+      {"DEL", "\x7f", false, key(Key::backspace, 1)},
+      {"Ctrl-C", "\x03", false, key(Key::interrupt, 1)},
+      {"Tab keeps its code", "\t", false, key('\t', 1)},
+      {"Ctrl-A keeps its code", "\x01", false, key('\x01', 1)},
+      {"NUL keeps its code", std::string(1, '\0'), false, key('\0', 1)},
+      {"nothing", "", false, need_more},
+      {"nothing at the end", "", true, need_more},
+
+      {"ESC alone", "\x1b", false, need_more},
+      {"ESC alone, resolved", "\x1b", true, key(Key::escape, 1)},
+      {"ESC x", "\x1bx", false, key(Key::escape, 1)},
+      {"ESC ESC", "\x1b\x1b", false, key(Key::escape, 1)},
+      {"ESC CR", "\x1b\r", false, key(Key::escape, 1)},
+      {"ESC [ D", "\x1b[D", false, key(Key::cursor_left, 3)},
+      {"ESC O D", "\x1bOD", false, key(Key::cursor_left, 3)},
+      {"ESC [ C", "\x1b[Cx", false, key(Key::no_code, 3)},
+      {"ESC [ A", "\x1b[A", false, key(Key::no_code, 3)},
+      {"ESC O A", "\x1bOA", false, key(Key::no_code, 3)},
+      {"ESC [ 1 ; 5 C", "\x1b[1;5Cz", false, key(Key::no_code, 6)},
+      {"Ctrl-left", "\x1b[1;5D", false, key(Key::no_code, 6)},
+      {"F5", "\x1b[15~", false, key(Key::no_code, 5)},
+      {"intermediate byte", "\x1b[ q", false, key(Key::no_code, 4)},
+      {"ESC [ waits", "\x1b[", false, need_more},
+      {"ESC [ 1 ; waits", "\x1b[1;", false, need_more},
+      {"ESC O waits", "\x1bO", false, need_more},
+      {"ESC [ at the end: Escape, the rest its own keys", "\x1b[1", true, key(Key::escape, 1)},
+      {"ESC O at the end", "\x1bO", true, key(Key::escape, 1)},
+      {"ESC [ broken by a control byte", "\x1b[1\r", false, key(Key::escape, 1)},
+      {"ESC O then a control byte", "\x1bO\r", false, key(Key::escape, 1)},
+      {"an endless sequence", "\x1b[" + std::string(40, '1'), false, key(Key::escape, 1)},
+
+      {"é", "\xc3\xa9!", false, key(Key::no_code, 2)},
+      {"€", "\xe2\x82\xac", false, key(Key::no_code, 3)},
+      {"an emoji", "\xf0\x9f\x98\x80", false, key(Key::no_code, 4)},
+      {"half of é waits", "\xc3", false, need_more},
+      {"two thirds of € waits", "\xe2\x82", false, need_more},
+      {"half of é at the end", "\xc3", true, key(Key::no_code, 1)},
+      {"two thirds of € at the end", "\xe2\x82", true, key(Key::no_code, 2)},
+      {"a lead byte cut short by a letter", "\xe2z", false, key(Key::no_code, 1)},
+      {"a stray continuation byte", "\xa9z", false, key(Key::no_code, 1)},
+      {"an invalid byte", "\xff", false, key(Key::no_code, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::optional<DecodedKey> got = decode_key(c.bytes, c.final);
+    ASSERT_EQ(got.has_value(), c.want.has_value());
+    if (got) {
+      EXPECT_EQ(static_cast<int>(got->key), static_cast<int>(c.want->key));
+      EXPECT_EQ(got->used, c.want->used);
+    }
+  }
+}
+
+// Decoding a whole input to its end loses no byte and never stops early.
+TEST(KeyDecoder, ResolvesAWholeInput) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"Escape, then the bytes after it", "\x1b[1", {Key::escape, key_of('['), key_of('1')}},
+      {"keys around sequences",
+       "a\x1b[Db\x1bOA\x1b",
+       {key_of('a'), Key::cursor_left, key_of('b'), Key::no_code, Key::escape}},
+      {"a typed é is one key", "n\xc3\xa9\r", {key_of('n'), Key::no_code, Key::enter}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<Key> keys;
+    for (std::string_view rest = c.bytes; !rest.empty();) {
+      const std::optional<DecodedKey> got = decode_key(rest, true);
+      ASSERT_TRUE(got);
+      keys.push_back(got->key);
+      rest.remove_prefix(got->used);
+    }
+    EXPECT_EQ(keys, c.keys);
+  }
+}
+
+}  // namespace
+}  // namespace almanac

@@ -1,0 +1,203 @@
+// run_program at the end of pipes, through the probe program: arguments, exit statuses, the
+// trap's line on stderr, the pages on stdout, a closed stdout and a terminating signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "console_error.h"
+#include "key_decoder.h"
+#include "memory_host.h"
+#include "plain_display.h"
+#include "probe_dialogue.h"
+
+extern char** environ;
+
+namespace almanac {
+namespace {
+
+struct Finished {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or 128 + the signal that killed it
+};
+
+std::string read_all(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+int status_of(pid_t pid) {
+  int wait_status = 0;
+  if (waitpid(pid, &wait_status, 0) != pid) return -1;
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  return WIFSIGNALED(wait_status) ? 128 + WTERMSIG(wait_status) : -1;
+}
+
+// The probe with its stdin, stdout and stderr on pipes.
+struct Probe {
+  pid_t pid = -1;
+  int in = -1;
+  int out = -1;
+  int err = -1;
+
+  // keys go in before the start; keep_input leaves stdin open after them, close_output
+  // closes the reading end of stdout before the probe writes anything.
+  Probe(std::vector<std::string> args, const std::string& keys, bool keep_input,
+        bool close_output) {
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return;
+    if (write(in_pipe[1], keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
+      posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    args.insert(args.begin(), "probe");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (close_output) close(out_pipe[0]);
+    if (posix_spawn(&pid, PROBE_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    in = in_pipe[1];
+    if (!keep_input) close_input();
+    out = close_output ? -1 : out_pipe[0];
+    err = err_pipe[0];
+  }
+
+  void close_input() {
+    if (in >= 0) close(in);
+    in = -1;
+  }
+
+  Finished finish() {
+    Finished finished;
+    if (out >= 0) finished.out = read_all(out);
+    finished.err = read_all(err);
+    close_input();
+    if (out >= 0) close(out);
+    close(err);
+    finished.status = pid > 0 ? status_of(pid) : -1;
+    return finished;
+  }
+};
+
+Finished run_probe(std::vector<std::string> args, const std::string& keys) {
+  return Probe(std::move(args), keys, false, false).finish();
+}
+
+// The pages the plain host writes for the probe dialogue on these keys, its trap included.
+std::string expected_pages(std::string_view keys) {
+  MemoryHost host;
+  while (const std::optional<DecodedKey> key = decode_key(keys, true)) {
+    host.press(key->key);
+    keys.remove_prefix(key->used);
+  }
+  Console console(host, host);
+  try {
+    probe_dialogue(console);
+  } catch (const ConsoleError&) {
+    console.end_program();
+  }
+  std::string pages;
+  std::string last;
+  for (const Screen& screen : host.waits()) {
+    const std::string page = plain_page(screen);
+    if (page != last) pages += page;
+    last = page;
+  }
+  return pages;
+}
+
+TEST(Program, ArgumentsOnly) {
+  const std::string usage_start = "usage: probe";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out_start;
+    std::string err_start;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, usage_start, ""},
+      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + "\n", ""},
+      {{"--colour"}, 2, "", usage_start},
+      {{"--help", "--version"}, 2, "", usage_start},
+      {{"monthview"}, 2, "", usage_start},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const Finished finished = run_probe(c.args, "");
+    EXPECT_EQ(finished.status, c.status);
+    EXPECT_EQ(finished.out.substr(0, c.out_start.size()), c.out_start);
+    EXPECT_EQ(finished.out.empty(), c.out_start.empty());
+    EXPECT_EQ(finished.err.substr(0, c.err_start.size()), c.err_start);
+    EXPECT_EQ(finished.err.empty(), c.err_start.empty());
+  }
+  const Finished help = run_probe({"--help"}, "");
+  EXPECT_NE(help.out.find("a probe of the terminal and plain hosts"), std::string::npos);
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
+}
+
+TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
+  struct Case {
+    const char* label;
+    std::string keys;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a normal end", "njan\r\x01y\x1b[Cmar\rkn", 0, ""},
+      {"an illegal function call", "yjan\rke", 1, "probe: illegal function call\n"},
+      {"the end of input", "nja", 1, "probe: end of input\n"},
+      {"Ctrl-C", "nja\x03jan\r", 130, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Finished finished = run_probe({}, c.keys);
+    EXPECT_EQ(finished.status, c.status);
+    EXPECT_EQ(finished.err, c.err);
+    EXPECT_EQ(finished.out, expected_pages(c.keys));
+    EXPECT_EQ(finished.out.find('\x1b'), std::string::npos);
+  }
+}
+
+TEST(Program, AClosedStdoutEndsTheRunCleanly) {
+  const Finished finished = Probe({}, "njan\r", false, true).finish();
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
+}
+
+TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
+  Probe probe({}, "n", true, false);
+  std::string out;
+  char buffer[4096];
+  // Waits for the first page, so that the probe is waiting for the name.
+  while (out.find("NAME?") == std::string::npos) {
+    const ssize_t n = read(probe.out, buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(probe.pid, SIGTERM);
+  const Finished finished = probe.finish();
+  EXPECT_EQ(finished.status, 128 + SIGTERM);
+  EXPECT_EQ(finished.err, "");
+}
+
+}  // namespace
+}  // namespace almanac

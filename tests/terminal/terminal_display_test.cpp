@@ -1,0 +1,70 @@
+// The terminal display around the frames: the first frame clears the window, a window too
+// small gets a notice, and the screen comes back whole when the window is large enough again.
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "memory_host.h"
+#include "opening.h"
+#include "title_lines.h"
+#include "watched_terminal.h"
+
+namespace almanac {
+namespace {
+
+Screen title_screen() {
+  MemoryHost host;
+  Console console(host, host);
+  draw_title_screen(console, 4, monthview_title_lines);
+  return console.screen();
+}
+
+TEST(TerminalDisplay, TheFirstFrameClearsTheWindowInDefaultColours) {
+  WatchedTerminal terminal(true, {30, 100});
+  terminal.model.feed("shell text left in the window");
+  terminal.show(title_screen(), Moment::wait);
+  EXPECT_EQ(terminal.sends[0].bytes.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+  EXPECT_EQ(terminal.model.at(1, 81).glyph, " ");
+  EXPECT_EQ(terminal.model.at(1, 81).bg, -1);
+}
+
+TEST(TerminalDisplay, ASmallWindowGetsANoticeUntilItIsLargeEnough) {
+  const std::string clear_and_hide = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+  WatchedTerminal terminal(true, {20, 70});
+  Screen screen = title_screen();
+
+  terminal.show(screen, Moment::wait);
+  EXPECT_EQ(terminal.sends.back().bytes,
+            clear_and_hide + "probe needs a window of 80 x 25; this one is 70 x 20");
+  screen.at(7, 35).code = 'X';
+  terminal.show(screen, Moment::echo);
+  EXPECT_EQ(terminal.sends.back().bytes, "");
+
+  terminal.window = {24, 120};
+  terminal.display.window_changed();
+  EXPECT_EQ(terminal.sink.text.substr(terminal.sink.text.rfind("\x1b[2J") + 4),
+            "\x1b[?25lprobe needs a window of 80 x 25; this one is 120 x 24");
+
+  terminal.window = {25, 80};
+  terminal.model = VtModel(25, 80);
+  const std::size_t before = terminal.sink.text.size();
+  terminal.display.window_changed();
+  terminal.model.feed(terminal.sink.text.substr(before));
+  EXPECT_TRUE(shows_screen(terminal.model, screen, true));
+
+  // Any resize repaints: the terminal may have lost or moved what it showed.
+  terminal.model = VtModel(25, 80);
+  const std::size_t again = terminal.sink.text.size();
+  terminal.display.window_changed();
+  terminal.model.feed(terminal.sink.text.substr(again));
+  EXPECT_TRUE(shows_screen(terminal.model, screen, true));
+}
+
+TEST(TerminalDisplay, AWindowOfUnknownSizeCountsAsLargeEnough) {
+  WatchedTerminal terminal(true, {0, 0});
+  terminal.model = VtModel(25, 80);
+  terminal.show(title_screen(), Moment::wait);
+  EXPECT_TRUE(shows_screen(terminal.model, title_screen(), true));
+}
+
+}  // namespace
+}  // namespace almanac

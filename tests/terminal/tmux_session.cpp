@@ -1,0 +1,138 @@
+// Running tmux: each call a child process with its output read back.
+#include "tmux_session.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace almanac {
+namespace {
+
+constexpr auto deadline = std::chrono::seconds(20);
+// The pause between two looks at the window while waiting for it to change.
+constexpr auto poll_interval = std::chrono::milliseconds(20);
+
+struct Ran {
+  int status = -1;
+  std::string out;
+};
+
+Ran run(std::vector<std::string> args) {
+  Ran ran;
+  int out[2];
+  if (pipe(out) != 0) return ran;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned == 0) {
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+      ran.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) ran.status = WEXITSTATUS(status);
+  }
+  close(out[0]);
+  return ran;
+}
+
+template <typename Check>
+bool poll_until(Check check) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!check()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(poll_interval);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool tmux_available() {
+  return run({"tmux", "-V"}).status == 0;
+}
+
+TmuxSession::TmuxSession(const std::string& command) {
+  unsetenv("TMUX");  // a server of our own even when the tests run inside tmux
+  std::string pattern = (std::filesystem::temp_directory_path() / "almanac-tmux-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return;
+  folder_ = pattern;
+  socket_ = folder_ + "/socket";
+  tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", folder_, command});
+}
+
+TmuxSession::~TmuxSession() {
+  if (folder_.empty()) return;
+  tmux({"kill-server"});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string TmuxSession::tmux(std::vector<std::string> args) const {
+  args.insert(args.begin(), {"tmux", "-S", socket_, "-f", "/dev/null"});
+  return run(std::move(args)).out;
+}
+
+void TmuxSession::press(const std::vector<std::string>& keys) const {
+  std::vector<std::string> args = {"send-keys"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  tmux(args);
+}
+
+void TmuxSession::type(const std::string& text) const {
+  tmux({"send-keys", "-l", text});
+}
+
+void TmuxSession::resize(int cols, int rows) const {
+  tmux({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+}
+
+std::string TmuxSession::capture() const {
+  return tmux({"capture-pane", "-p", "-e", "-N"});
+}
+
+std::string TmuxSession::text() const {
+  return tmux({"capture-pane", "-p"});
+}
+
+std::string TmuxSession::cursor() const {
+  std::istringstream in(tmux({"display-message", "-p", "#{cursor_y} #{cursor_x} #{cursor_flag}"}));
+  int row = 0, col = 0, visible = 0;
+  in >> row >> col >> visible;
+  return std::to_string(row + 1) + " " + std::to_string(col + 1) + " " + std::to_string(visible);
+}
+
+bool TmuxSession::wait_for_text(const std::string& wanted) const {
+  return poll_until([&] { return text().find(wanted) != std::string::npos; });
+}
+
+bool TmuxSession::wait_for_file(const std::string& name) const {
+  return poll_until([&] { return std::filesystem::exists(folder_ + "/" + name); });
+}
+
+std::string TmuxSession::read_file(const std::string& name) const {
+  std::ifstream in(folder_ + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace almanac

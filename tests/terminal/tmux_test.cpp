@@ -1,0 +1,213 @@
+// The probe on a real terminal, tmux: what the window shows, cell by cell and in colour, at each
+// wait; the field keys; and the terminal's modes, its cursor and the exit status after every
+// kind of end. Each test has a tmux server of its own and waits for what it expects to see.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "console.h"
+#include "console_error.h"
+#include "memory_host.h"
+#include "probe_dialogue.h"
+#include "tmux_session.h"
+#include "vt_model.h"
+
+namespace almanac {
+namespace {
+
+// The screens the probe waits with (and ends with) on these keys, its trap included.
+std::vector<Screen> expected_waits(const std::vector<Key>& keys) {
+  MemoryHost host;
+  for (Key key : keys) host.press(key);
+  Console console(host, host);
+  try {
+    probe_dialogue(console);
+  } catch (const ConsoleError&) {
+    console.end_program();
+  }
+  return host.waits();
+}
+
+std::vector<Key> keys_of(const std::string& text) {
+  std::vector<Key> keys;
+  for (char c : text) keys.push_back(c == '\r' ? Key::enter : key_of(c));
+  return keys;
+}
+
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+::testing::AssertionResult pane_shows_now(const TmuxSession& session, const Screen& screen,
+                                          bool utf8) {
+  // Each captured row from its own start: the colours run on from row to row.
+  std::istringstream rows(session.capture());
+  VtModel model(Screen::rows, Screen::cols);
+  int row = 0;
+  for (std::string line; std::getline(rows, line) && row < Screen::rows;) {
+    model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+  }
+  ::testing::AssertionResult cells = shows_screen(model, screen, utf8, false);
+  if (!cells) return cells;
+  const std::string cursor = session.cursor();
+  const std::string wanted =
+      std::to_string(screen.cursor_row) + " " + std::to_string(screen.cursor_col) + " 1";
+  if (screen.cursor_visible ? cursor != wanted : cursor.back() != '0') {
+    return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Polls the window until it shows the screen; the last difference once the deadline passed.
+::testing::AssertionResult pane_shows(const TmuxSession& session, const Screen& screen,
+                                      bool utf8 = true) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    ::testing::AssertionResult shown = pane_shows_now(session, screen, utf8);
+    if (shown || std::chrono::steady_clock::now() > end) return shown;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+struct Ended {
+  int status = -1;
+  std::string err;
+  bool modes_restored = false;
+};
+
+class OnATerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  // The probe in a tmux window under the locale. Around it the shell keeps the terminal's modes
+  // before and after (stty -g), its pid, stderr and exit status in files, then waits so that
+  // the window stays as the probe left it.
+  static std::unique_ptr<TmuxSession> start(const std::string& locale) {
+    const std::string command =
+        "stty -g > before; LC_ALL=" + locale +
+        " sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+        "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
+    auto session = std::make_unique<TmuxSession>(command);
+    EXPECT_TRUE(session->wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+    return session;
+  }
+
+  static Ended wait_for_end(const TmuxSession& session) {
+    Ended ended;
+    if (!session.wait_for_file("status")) return ended;
+    ended.status = std::stoi(session.read_file("status"));
+    ended.err = session.read_file("err");
+    ended.modes_restored = session.read_file("before") == session.read_file("after") &&
+                           !session.read_file("before").empty();
+    return ended;
+  }
+
+  static pid_t probe_pid(const TmuxSession& session) {
+    return static_cast<pid_t>(std::stoi(session.read_file("pid")));
+  }
+};
+
+TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
+  const std::vector<Key> keys = keys_of("yxy") + std::vector<Key>{Key::cursor_left} + keys_of("z") +
+                                std::vector<Key>{Key::escape} + keys_of("jan\r") +
+                                std::vector<Key>{Key::no_code} + keys_of("n");
+  const std::vector<Screen> waits = expected_waits(keys);
+  ASSERT_EQ(waits.size(), 5u);
+  const auto session = start("C.UTF-8");
+  EXPECT_TRUE(pane_shows(*session, waits[0]));  // the colour question
+  session->type("y");
+  EXPECT_TRUE(pane_shows(*session, waits[1]));  // the red title screen and the name prompt
+  session->type("xy");
+  session->press({"Left"});
+  session->type("z");
+  EXPECT_TRUE(session->wait_for_text("NAME? xz "));
+  session->press({"Escape"});
+  session->type("jan");
+  session->press({"Enter"});
+  EXPECT_TRUE(pane_shows(*session, waits[2]));  // GOT [jan], KEY?
+  session->press({"Right"});
+  EXPECT_TRUE(pane_shows(*session, waits[3]));  // CODE 0, AGAIN?
+  session->type("n");
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 0);
+  EXPECT_EQ(ended.err, "");
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_TRUE(pane_shows(*session, waits[4]));  // cleared, the cursor shown at row 1, column 1
+}
+
+TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
+  const std::vector<Screen> waits = expected_waits(keys_of("njan\rke"));
+  const auto session = start("C.UTF-8");
+  session->type("n");
+  EXPECT_TRUE(pane_shows(*session, waits[1]));  // the cyan title screen
+  session->type("jan");
+  session->press({"Enter"});
+  session->type("k");
+  EXPECT_TRUE(session->wait_for_text("AGAIN? (Y/N/E)"));
+  session->type("e");
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 1);
+  EXPECT_EQ(ended.err, "probe: illegal function call\n");
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_TRUE(pane_shows(*session, waits.back()));
+}
+
+TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
+  const std::vector<Screen> waits =
+      expected_waits(keys_of("nja") + std::vector<Key>{Key::interrupt});
+  const auto session = start("C.UTF-8");
+  session->type("n");
+  session->type("ja");
+  EXPECT_TRUE(session->wait_for_text("NAME? ja"));
+  session->press({"C-c"});
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_EQ(ended.err, "");
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_TRUE(pane_shows(*session, waits.back()));
+}
+
+TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    const auto session = start("C.UTF-8");
+    session->type("n");
+    EXPECT_TRUE(session->wait_for_text("NAME?"));
+    kill(probe_pid(*session), signal_number);
+    const Ended ended = wait_for_end(*session);
+    EXPECT_EQ(ended.status, 128 + signal_number);
+    EXPECT_TRUE(ended.modes_restored);
+  }
+}
+
+TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
+  const std::vector<Screen> waits = expected_waits(keys_of("y"));
+  const auto session = start("C.UTF-8");
+  session->type("y");
+  EXPECT_TRUE(pane_shows(*session, waits[1]));
+  session->resize(60, 20);
+  EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 60 x 20"));
+  session->resize(80, 25);
+  EXPECT_TRUE(pane_shows(*session, waits[1]));
+  session->press({"C-c"});
+  EXPECT_TRUE(wait_for_end(*session).modes_restored);
+}
+
+TEST_F(OnATerminal, WithoutUtf8TheGlyphsAreAsciiLookAlikes) {
+  const std::vector<Screen> waits = expected_waits(keys_of("y"));
+  const auto session = start("C");
+  session->type("y");
+  EXPECT_TRUE(pane_shows(*session, waits[1], false));
+  session->press({"C-c"});
+  EXPECT_EQ(wait_for_end(*session).status, 130);
+}
+
+}  // namespace
+}  // namespace almanac
