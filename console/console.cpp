@@ -79,6 +79,12 @@ void Console::tab_to(int col) {
   while (screen_.cursor_col < target) put_char(' ');
 }
 
+void Console::put_line_at(int row, int col, std::string_view text) {
+  move_to(row, col);
+  put_text(text);
+  new_line();
+}
+
 Key Console::wait_key(Moment moment) {
   display_.show(screen_, moment);
   const std::optional<Key> key = keyboard_.next_key();

@@ -29,6 +29,8 @@ class Console {
   void put_number(float x);
   void new_line();
   void tab_to(int col);
+  // move_to, put_text, new_line: one line of text at its place.
+  void put_line_at(int row, int col, std::string_view text);
 
   // Waits for one key, not echoed: its character code, or 0 for a key that has none.
   char read_key();

@@ -22,39 +22,36 @@ std::string run(int count, char c) {
   return std::string(static_cast<std::size_t>(count), c);
 }
 
-void put_row(Console& console, int row, int col, const std::string& text) {
-  console.move_to(row, col);
-  console.put_text(text);
-  console.new_line();
-}
-
 void draw_frame(Console& console) {
   const std::string right_edge = std::string(" ") + full_block;
   const std::string shaded_corner = " " + run(7, light_shade) + right_edge;
-  put_row(console, 1, 1, run(78, upper_half) + full_block);
-  put_row(console, 2, 1, run(77, light_shade) + right_edge);
-  put_row(console, 3, 1, run(69, lower_half) + shaded_corner);
-  put_row(console, 4, 79, std::string(1, full_block));
+  console.put_line_at(1, 1, run(78, upper_half) + full_block);
+  console.put_line_at(2, 1, run(77, light_shade) + right_edge);
+  console.put_line_at(3, 1, run(69, lower_half) + shaded_corner);
+  console.put_line_at(4, 79, {&full_block, 1});
   for (int i = 0; i < static_cast<int>(bar_lengths.size()); ++i) {
     const int dark = bar_lengths[static_cast<std::size_t>(i)];
-    put_row(console, first_bar_row + i, 69,
-            full_block + (" " + run(dark, dark_shade) + run(7 - dark, light_shade)) + right_edge);
+    console.put_line_at(
+        first_bar_row + i, 69,
+        full_block + (" " + run(dark, dark_shade) + run(7 - dark, light_shade)) + right_edge);
   }
-  put_row(console, 20, 79, std::string(1, full_block));
-  put_row(console, 21, 1, run(69, upper_half) + shaded_corner);
-  put_row(console, 22, 1, run(77, light_shade) + right_edge);
-  put_row(console, 23, 1, run(78, lower_half) + full_block);
+  console.put_line_at(20, 79, {&full_block, 1});
+  console.put_line_at(21, 1, run(69, upper_half) + shaded_corner);
+  console.put_line_at(22, 1, run(77, light_shade) + right_edge);
+  console.put_line_at(23, 1, run(78, lower_half) + full_block);
 }
 
 }  // namespace
 
+bool ask_yes_no(Console& console, int row, int col, std::string_view question) {
+  console.put_line_at(row, col, question);
+  const char key = console.read_key();
+  return key == 'Y' || key == 'y';
+}
+
 int ask_colour(Console& console) {
   console.clear_screen();
-  console.move_to(12, 20);
-  console.put_text("DO YOU HAVE A COLOR MONITOR? (Y/N)");
-  console.new_line();
-  const char key = console.read_key();
-  return key == 'Y' || key == 'y' ? 4 : 3;
+  return ask_yes_no(console, 12, 20, "DO YOU HAVE A COLOR MONITOR? (Y/N)") ? 4 : 3;
 }
 
 int begin_program(Console& console) {
@@ -69,8 +66,7 @@ void draw_title_screen(Console& console, int colour_choice,
   console.clear_screen();
   draw_frame(console);
   console.set_colours(3, 8);
-  for (const TitleLine& line : title_lines)
-    put_row(console, line.row, line.col, std::string(line.text));
+  for (const TitleLine& line : title_lines) console.put_line_at(line.row, line.col, line.text);
 }
 
 }  // namespace almanac

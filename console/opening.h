@@ -15,6 +15,10 @@ struct TitleLine {
   std::string_view text;
 };
 
+// Writes a yes-or-no question at its place and reads one key, not echoed: true for "Y" or "y",
+// false for any other key.
+bool ask_yes_no(Console& console, int row, int col, std::string_view question);
+
 // Asks "DO YOU HAVE A COLOR MONITOR? (Y/N)": 4 (red) after Y or y, 3 (cyan) after any other key.
 int ask_colour(Console& console);
 

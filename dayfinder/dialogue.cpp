@@ -52,13 +52,8 @@ bool ask_day(Console& console, DayQuery& query) {
   return query.day == std::floor(query.day) && query.day >= 1 && query.day <= query.day_limit;
 }
 
-// True for "Y" or "y"; the key is not echoed.
 bool ask_repeat(Console& console) {
-  console.move_to(17, 38);
-  console.put_text("REPEAT OPERATION? (Y/N)");
-  console.new_line();
-  const char key = console.read_key();
-  return key == 'Y' || key == 'y';
+  return ask_yes_no(console, 17, 38, "REPEAT OPERATION? (Y/N)");
 }
 
 // One pass, from the title screen to the result line; each refusal starts it over.

@@ -14,9 +14,7 @@ constexpr std::string_view question_blanks = "                              ";
 static_assert(question_blanks.size() == 30);
 
 void blank_row(Console& console, int row) {
-  console.move_to(row, 35);
-  console.put_text(question_blanks);
-  console.new_line();
+  console.put_line_at(row, 35, question_blanks);
 }
 
 // The name for the remainder; a remainder that names no weekday keeps the name held before.

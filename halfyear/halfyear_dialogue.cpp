@@ -23,9 +23,7 @@ std::optional<float> ask_year(Console& console) {
 }
 
 void show_one_moment(Console& console) {
-  console.move_to(10, 35);
-  console.put_text("---ONE MOMENT PLEASE---");
-  console.new_line();
+  console.put_line_at(10, 35, "---ONE MOMENT PLEASE---");
 }
 
 bool in_range(float year) {
@@ -33,19 +31,13 @@ bool in_range(float year) {
 }
 
 void pause(Console& console) {
-  console.move_to(22, 25);
-  console.put_text("--PRESS SPACE BAR TO CONTINUE--");
-  console.new_line();
+  console.put_line_at(22, 25, "--PRESS SPACE BAR TO CONTINUE--");
   console.read_key();
 }
 
 // The question covers the pause text exactly: both are 31 characters.
 bool ask_repeat(Console& console) {
-  console.move_to(22, 25);
-  console.put_text("   REPEAT OPERATION? (Y/N)     ");
-  console.new_line();
-  const char key = console.read_key();
-  return key == 'Y' || key == 'y';
+  return ask_yes_no(console, 22, 25, "   REPEAT OPERATION? (Y/N)     ");
 }
 
 }  // namespace

@@ -51,13 +51,8 @@ MonthMatch ask_month(Console& console) {
   return match_month(console.read_text_field("PLEASE ENTER MONTH"));
 }
 
-// True for "Y" or "y"; the key is not echoed.
 bool ask_repeat(Console& console) {
-  console.move_to(22, 27);
-  console.put_text("REPEAT OPERATION? (Y/N)");
-  console.new_line();
-  const char key = console.read_key();
-  return key == 'Y' || key == 'y';
+  return ask_yes_no(console, 22, 27, "REPEAT OPERATION? (Y/N)");
 }
 
 // One pass, from the title screen to a drawn page.

@@ -23,12 +23,6 @@ constexpr int sunday_column = 21;
 constexpr int saturday_column = 51;
 constexpr int column_step = 5;
 
-void put_line_at(Console& console, int row, int col, const std::string& text) {
-  console.move_to(row, col);
-  console.put_text(text);
-  console.new_line();
-}
-
 std::string frame_edge(char left, char right) {
   return left + std::string(static_cast<std::size_t>(frame_width), horizontal) + right;
 }
@@ -42,7 +36,7 @@ void draw_page_head(Console& console, std::string_view month_name, float year) {
   console.tab_to(40);
   console.put_number(year);
   console.new_line();
-  put_line_at(console, 8, 22, "SUN  MON  TUE  WED  THU  FRI  SAT");
+  console.put_line_at(8, 22, "SUN  MON  TUE  WED  THU  FRI  SAT");
 }
 
 void place_day_numbers(Console& console, const MonthLayout& layout) {
@@ -56,12 +50,12 @@ void place_day_numbers(Console& console, const MonthLayout& layout) {
 }
 
 void draw_month_frame(Console& console) {
-  put_line_at(console, frame_top, frame_left, frame_edge(top_left, top_right));
+  console.put_line_at(frame_top, frame_left, frame_edge(top_left, top_right));
   for (int row = frame_top + 1; row < frame_bottom; ++row) {
-    put_line_at(console, row, frame_left, std::string(1, vertical));
-    put_line_at(console, row, frame_right, std::string(1, vertical));
+    console.put_line_at(row, frame_left, {&vertical, 1});
+    console.put_line_at(row, frame_right, {&vertical, 1});
   }
-  put_line_at(console, frame_bottom, frame_left, frame_edge(bottom_left, bottom_right));
+  console.put_line_at(frame_bottom, frame_left, frame_edge(bottom_left, bottom_right));
 }
 
 void draw_month_page(Console& console, std::string_view month_name, float year,

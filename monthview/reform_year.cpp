@@ -56,9 +56,7 @@ std::optional<MonthLayout> find_reform_layout(int month) {
 void draw_october_1582(Console& console) {
   draw_page_head(console, month_names[october - 1].full, 1582.0f);
   for (const FixedRow& fixed : october_1582_rows) {
-    console.move_to(fixed.row, 22);
-    console.put_text(fixed.text);
-    console.new_line();
+    console.put_line_at(fixed.row, 22, fixed.text);
   }
   draw_month_frame(console);
   console.move_to(17, 1);
