@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dialogue.h"
 #include "dialogue_run.h"
 #include "key.h"
 
@@ -30,7 +31,7 @@ TEST(DayfinderDialogue, YearAnswersAreTakenOnlyAsFourDigitsFrom1583To2100) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("year typed: \"" + c.typed + "\"");
-    const DialogueRun run = run_dialogue("n" + c.typed + "\r");
+    const DialogueRun run = run_dialogue(dayfinder_dialogue, "n" + c.typed + "\r");
     ASSERT_FALSE(run.normal_end);
     const auto& waits = run.host.waits();
     ASSERT_GT(waits.size(), month_wait);
@@ -47,7 +48,7 @@ TEST(DayfinderDialogue, YearAnswersAreTakenOnlyAsFourDigitsFrom1583To2100) {
 }
 
 TEST(DayfinderDialogue, PromptsStandAtTheirPlacesWithTheCursorAfterThem) {
-  const DialogueRun run = run_dialogue("n1989\rjul\r");
+  const DialogueRun run = run_dialogue(dayfinder_dialogue, "n1989\rjul\r");
   const auto& waits = run.host.waits();
   ASSERT_GT(waits.size(), day_wait);
   EXPECT_EQ(text_at(waits[title_wait], 7, 35, 19), "Please enter year? ");
@@ -74,7 +75,7 @@ TEST(DayfinderDialogue, AMonthThatMatchesNothingStartsThePassOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("month typed: \"" + c.typed + "\"");
-    const DialogueRun run = run_dialogue("n2000\r" + c.typed + "\r1\r");
+    const DialogueRun run = run_dialogue(dayfinder_dialogue, "n2000\r" + c.typed + "\r1\r");
     const auto& waits = run.host.waits();
     ASSERT_GT(waits.size(), day_wait);
     if (c.full_name.empty()) {
@@ -108,7 +109,8 @@ TEST(DayfinderDialogue, DayNumbersAreTakenOnlyWholeFromOneToTheLastDayOfTheMonth
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day + " " + c.month + " " + c.year);
-    const DialogueRun run = run_dialogue("n" + c.year + "\r" + c.month + "\r" + c.day + "\r");
+    const DialogueRun run =
+        run_dialogue(dayfinder_dialogue, "n" + c.year + "\r" + c.month + "\r" + c.day + "\r");
     EXPECT_FALSE(run.normal_end);
     EXPECT_TRUE(run.host.ended());
     const auto& waits = run.host.waits();
@@ -141,7 +143,7 @@ TEST(DayfinderDialogue, YRepeatsWithoutTheColourQuestionAndAnyOtherKeyEnds) {
     SCOPED_TRACE(c.label);
     MemoryHost host("y2000\rjan\r1\r");  // a red frame, to see it kept
     host.press(c.key);
-    const DialogueRun run = run_dialogue(std::move(host));
+    const DialogueRun run = run_dialogue(dayfinder_dialogue, std::move(host));
     const auto& waits = run.host.waits();
     ASSERT_GT(waits.size(), repeat_wait + 1);
     const Screen& next = waits[repeat_wait + 1];
@@ -161,7 +163,7 @@ TEST(DayfinderDialogue, YRepeatsWithoutTheColourQuestionAndAnyOtherKeyEnds) {
 }
 
 TEST(DayfinderDialogue, ASecondPassWritesItsOwnDate) {
-  const DialogueRun run = run_dialogue("n2015\rsep\r30\ry1583\rjan\r1\rn");
+  const DialogueRun run = run_dialogue(dayfinder_dialogue, "n2015\rsep\r30\ry1583\rjan\r1\rn");
   ASSERT_TRUE(run.normal_end);
   const auto& waits = run.host.waits();
   ASSERT_GT(waits.size(), 2 * repeat_wait);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogue.h"
 #include "dialogue_run.h"
 #include "screen_fixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::size_t repeat_wait = 4;  // colour question, year, month, day, repeat question
 
 TEST(ResultLine, FourthOfJuly1989OverTheTitleScreen) {
-  const DialogueRun run = run_dialogue("n1989\rjul\r4\r");
+  const DialogueRun run = run_dialogue(dayfinder_dialogue, "n1989\rjul\r4\r");
   ASSERT_GT(run.host.waits().size(), repeat_wait);
   EXPECT_TRUE(matches_fixture(run.host.waits()[repeat_wait], "dayfinder-july-1989.txt"));
 }
@@ -32,7 +33,7 @@ TEST(ResultLine, StandsBetweenBlankedRowsAndEndsWhereItsTextEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const DialogueRun run = run_dialogue(c.keys);
+    const DialogueRun run = run_dialogue(dayfinder_dialogue, c.keys);
     ASSERT_GT(run.host.waits().size(), repeat_wait);
     const Screen& screen = run.host.waits()[repeat_wait];
     const int end = 30 + static_cast<int>(c.line.size());

@@ -2,7 +2,8 @@
 // beside itself and shows what the dialogue shows on a memory host.
 #include <gtest/gtest.h>
 
-#include "program_runs.h"
+#include "halfyear_run.h"
+#include "program_run.h"
 #include "temp_folder.h"
 #include "year_file_text.h"
 
@@ -13,10 +14,10 @@ TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   // A refused year, two years, the normal end.
   const std::string keys = "n1582\r1990\r y2000\rxn";
   const TempFolder elsewhere;
-  const BinaryRun run = run_halfyear(elsewhere.path(), keys);
+  const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, elsewhere.path());
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.pages, memory_pages(keys, [](int class_number) {
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, halfyear_pages(keys, [](int class_number) {
               return year_file_lines(YearClass::from_number(class_number));
             }));
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "console_error.h"
-#include "program_runs.h"
+#include "halfyear_run.h"
+#include "program_run.h"
 #include "temp_folder.h"
 #include "year_file.h"
 #include "year_file_host.h"
@@ -120,13 +121,13 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
     SCOPED_TRACE(c.file.empty() ? "a directory" : c.file);
     const TempFolder folder;
     place(c, folder.path());
-    const BinaryRun run = run_halfyear(folder.path(), keys);
+    const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, folder.path());
     if (c.failure.empty()) {
-      EXPECT_EQ(run.status, 0) << run.errors;
-      EXPECT_EQ(run.pages, memory_pages(keys, [&](int) { return as_year_lines(c.lines); }));
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, halfyear_pages(keys, [&](int) { return as_year_lines(c.lines); }));
     } else {
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.errors, "halfyear: " + c.failure + "\n");
+      EXPECT_EQ(run.err, "halfyear: " + c.failure + "\n");
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogue.h"
 #include "dialogue_run.h"
 #include "key.h"
 
@@ -24,7 +25,7 @@ TEST(MonthviewDialogue, YearAnswersAreTakenOnlyFrom1582To2100) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("year typed: \"" + c.typed + "\"");
-    const DialogueRun run = run_dialogue("n" + c.typed + "\r");
+    const DialogueRun run = run_dialogue(monthview_dialogue, "n" + c.typed + "\r");
     ASSERT_FALSE(run.normal_end);
     const auto& waits = run.host.waits();
     ASSERT_GE(waits.size(), 3u);
@@ -43,7 +44,7 @@ TEST(MonthviewDialogue, YearAnswersAreTakenOnlyFrom1582To2100) {
 TEST(MonthviewDialogue, YearWithAFractionIsAskedAgainInPlace) {
   for (const std::string fraction : {"1999.5", "1582.5"}) {
     SCOPED_TRACE("year typed: " + fraction);
-    const DialogueRun run = run_dialogue("n" + fraction + "\r1999\rmay\r");
+    const DialogueRun run = run_dialogue(monthview_dialogue, "n" + fraction + "\r1999\rmay\r");
     const auto& waits = run.host.waits();
     ASSERT_GE(waits.size(), 5u);
 
@@ -81,7 +82,7 @@ TEST(MonthviewDialogue, MonthAnswersThatMatchNoMonthStartThePassOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("month typed: \"" + c.typed + "\"");
-    const DialogueRun run = run_dialogue("n2000\r" + c.typed + "\r");
+    const DialogueRun run = run_dialogue(monthview_dialogue, "n2000\r" + c.typed + "\r");
     const auto& waits = run.host.waits();
     ASSERT_GE(waits.size(), 4u);
     const Screen& next = waits[3];
@@ -112,7 +113,7 @@ TEST(MonthviewDialogue, OnlyYRepeatsAndAnyOtherKeyEndsOnAClearedScreen) {
     SCOPED_TRACE(c.label);
     MemoryHost host("n2000\rjan\r");
     host.press(c.key);
-    const DialogueRun run = run_dialogue(std::move(host));
+    const DialogueRun run = run_dialogue(monthview_dialogue, std::move(host));
     const auto& waits = run.host.waits();
     ASSERT_GE(waits.size(), 5u);
     if (c.repeats) {

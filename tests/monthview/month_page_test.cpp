@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialogue.h"
 #include "dialogue_run.h"
 #include "month_layout.h"
 #include "reform_year.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The page shown while the repeat question waits for its key.
 Screen page_for(const std::string& keys) {
-  const DialogueRun run = run_dialogue(keys);
+  const DialogueRun run = run_dialogue(monthview_dialogue, keys);
   return run.host.waits().back();
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -15,17 +14,12 @@
 #include "memory_host.h"
 #include "plain_display.h"
 #include "probe_dialogue.h"
+#include "program_run.h"
 
 extern char** environ;
 
 namespace almanac {
 namespace {
-
-struct Finished {
-  std::string out;
-  std::string err;
-  int status = -1;  // the exit status, or 128 + the signal that killed it
-};
 
 std::string read_all(int fd) {
   std::string text;
@@ -34,13 +28,6 @@ std::string read_all(int fd) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
   return text;
-}
-
-int status_of(pid_t pid) {
-  int wait_status = 0;
-  if (waitpid(pid, &wait_status, 0) != pid) return -1;
-  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
-  return WIFSIGNALED(wait_status) ? 128 + WTERMSIG(wait_status) : -1;
 }
 
 // The probe with its stdin, stdout and stderr on pipes.
@@ -86,20 +73,20 @@ struct Probe {
     in = -1;
   }
 
-  Finished finish() {
-    Finished finished;
+  ProgramRun finish() {
+    ProgramRun finished;
     if (out >= 0) finished.out = read_all(out);
     finished.err = read_all(err);
     close_input();
     if (out >= 0) close(out);
     close(err);
-    finished.status = pid > 0 ? status_of(pid) : -1;
+    finished.status = pid > 0 ? wait_for_status(pid) : -1;
     return finished;
   }
 };
 
-Finished run_probe(std::vector<std::string> args, const std::string& keys) {
-  return Probe(std::move(args), keys, false, false).finish();
+ProgramRun run_probe(const std::vector<std::string>& args, const std::string& keys) {
+  return run_binary(PROBE_BINARY, keys, args);
 }
 
 // The pages the plain host writes for the probe dialogue on these keys, its trap included.
@@ -142,14 +129,14 @@ TEST(Program, ArgumentsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
-    const Finished finished = run_probe(c.args, "");
+    const ProgramRun finished = run_probe(c.args, "");
     EXPECT_EQ(finished.status, c.status);
     EXPECT_EQ(finished.out.substr(0, c.out_start.size()), c.out_start);
     EXPECT_EQ(finished.out.empty(), c.out_start.empty());
     EXPECT_EQ(finished.err.substr(0, c.err_start.size()), c.err_start);
     EXPECT_EQ(finished.err.empty(), c.err_start.empty());
   }
-  const Finished help = run_probe({"--help"}, "");
+  const ProgramRun help = run_probe({"--help"}, "");
   EXPECT_NE(help.out.find("a probe of the terminal and plain hosts"), std::string::npos);
   EXPECT_NE(help.out.find("--version"), std::string::npos);
 }
@@ -169,7 +156,7 @@ TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const Finished finished = run_probe({}, c.keys);
+    const ProgramRun finished = run_probe({}, c.keys);
     EXPECT_EQ(finished.status, c.status);
     EXPECT_EQ(finished.err, c.err);
     EXPECT_EQ(finished.out, expected_pages(c.keys));
@@ -178,7 +165,7 @@ TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
 }
 
 TEST(Program, AClosedStdoutEndsTheRunCleanly) {
-  const Finished finished = Probe({}, "njan\r", false, true).finish();
+  const ProgramRun finished = Probe({}, "njan\r", false, true).finish();
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
 }
@@ -194,7 +181,7 @@ TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
     out.append(buffer, static_cast<std::size_t>(n));
   }
   kill(probe.pid, SIGTERM);
-  const Finished finished = probe.finish();
+  const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 128 + SIGTERM);
   EXPECT_EQ(finished.err, "");
 }

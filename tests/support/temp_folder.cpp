@@ -9,7 +9,7 @@
 namespace almanac {
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "halfyear-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "almanac-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

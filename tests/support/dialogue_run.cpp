@@ -1,20 +1,18 @@
-// Running the weekday dialogue on a memory host, and views of the screens it showed.
+// Running a dialogue on a memory host, and views of the screens it showed.
 #include "dialogue_run.h"
 
 #include <utility>
 
-#include "console.h"
 #include "console_error.h"
-#include "dialogue.h"
 #include "screen_fixture.h"
 
 namespace almanac {
 
-DialogueRun run_dialogue(MemoryHost host) {
+DialogueRun run_dialogue(const Dialogue& dialogue, MemoryHost host) {
   DialogueRun run{std::move(host)};
   Console console(run.host, run.host);
   try {
-    dayfinder_dialogue(console);
+    dialogue(console);
     run.normal_end = true;
   } catch (const ConsoleError& error) {
     if (error.kind() != ConsoleError::Kind::input_ended) throw;

@@ -1,24 +1,29 @@
-// Runs the month view dialogue on a memory host, ending a run whose keys run out as the
-// program's trap does: the screen as it stands is shown once more.
+// Runs a program's dialogue on a memory host, ending a run whose keys run out as the program's
+// trap does: the screen as it stands is shown once more.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "memory_host.h"
 #include "screen.h"
 
 namespace almanac {
+
+using Dialogue = std::function<void(Console&)>;
 
 struct DialogueRun {
   MemoryHost host;
   bool normal_end = false;  // the dialogue returned; false when the keys ran out
 };
 
-DialogueRun run_dialogue(MemoryHost host);
-inline DialogueRun run_dialogue(std::string_view keys) {
-  return run_dialogue(MemoryHost(keys));
+// Any console error other than the end of the keys goes on to the test.
+DialogueRun run_dialogue(const Dialogue& dialogue, MemoryHost host);
+inline DialogueRun run_dialogue(const Dialogue& dialogue, std::string_view keys) {
+  return run_dialogue(dialogue, MemoryHost(keys));
 }
 
 // The screens as the plain host writes them: each one's text and a form-feed line, a screen
