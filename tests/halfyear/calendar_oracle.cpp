@@ -3,7 +3,6 @@
 #include "calendar_oracle.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace almanac {
 
@@ -26,10 +25,9 @@ std::array<std::string, 24> oracle_week_rows(int year) {
     std::size_t week = 0;
     for (chr::sys_days day{ym / 1}; day <= last; day += chr::days{1}) {
       const unsigned weekday = chr::weekday{day}.c_encoding();
-      char number[3];
-      std::snprintf(number, sizeof number, "%2u",
-                    static_cast<unsigned>(chr::year_month_day{day}.day()));
-      rows[first_row + week].replace(2 + 26 * block + 3 * weekday, 2, number);
+      const unsigned number = static_cast<unsigned>(chr::year_month_day{day}.day());
+      const std::string text = (number < 10 ? " " : "") + std::to_string(number);
+      rows[first_row + week].replace(2 + 26 * block + 3 * weekday, 2, text);
       if (weekday == 6) ++week;
     }
   }
