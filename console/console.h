@@ -48,6 +48,9 @@ class Console {
   // Marks the point from which errors go to the program's trap (the catch in run_program).
   void set_error_trap() { trap_set_ = true; }
   bool trap_set() const { return trap_set_; }
+  // Shows the screen as it stands while the program works on without waiting for a key, so a
+  // message such as "one moment" reaches the user before the work starts.
+  void show_busy() { display_.show(screen_, Moment::busy); }
   // Shows the screen as it stands, with the cursor, for the last time.
   void end_program();
 

@@ -9,6 +9,10 @@ void MemoryHost::type(std::string_view script) {
 
 void MemoryHost::show(const Screen& screen, Moment moment) {
   if (moment == Moment::echo) return;
+  if (moment == Moment::busy) {
+    busy_.push_back(screen);
+    return;
+  }
   waits_.push_back(screen);
   if (moment == Moment::end) ended_ = true;
 }

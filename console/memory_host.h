@@ -23,12 +23,15 @@ class MemoryHost : public Display, public Keyboard {
 
   // The screens shown at each wait for input and at the end, in order.
   const std::vector<Screen>& waits() const { return waits_; }
+  // The screens shown while the program worked on without waiting.
+  const std::vector<Screen>& busy() const { return busy_; }
   bool ended() const { return ended_; }
   std::size_t keys_left() const { return keys_.size(); }
 
  private:
   std::deque<Key> keys_;
   std::vector<Screen> waits_;
+  std::vector<Screen> busy_;
   bool ended_ = false;
 };
 

@@ -13,7 +13,8 @@ std::string plain_page(const Screen& screen) {
 }
 
 void PlainDisplay::show(const Screen& screen, Moment moment) {
-  if (moment == Moment::echo) return;
+  // Pages stand for what the user is asked; a passing state is not one.
+  if (moment == Moment::echo || moment == Moment::busy) return;
   std::string page = plain_page(screen);
   if (page == last_page_) return;
   out_.write(page);

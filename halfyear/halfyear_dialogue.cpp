@@ -24,6 +24,7 @@ std::optional<float> ask_year(Console& console) {
 
 void show_one_moment(Console& console) {
   console.put_line_at(10, 35, "---ONE MOMENT PLEASE---");
+  console.show_busy();
 }
 
 bool in_range(float year) {

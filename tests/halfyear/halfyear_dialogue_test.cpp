@@ -36,6 +36,7 @@ struct DialogueRun {
   MemoryHost host;
   std::vector<int> loads;
   std::vector<Screen> at_load;  // the screen as it stood when each file was asked for
+  std::vector<std::size_t> busy_at_load;  // how many busy screens had been shown by then
 
   explicit DialogueRun(std::string_view keys, std::vector<Key> extra_keys = {}) : host(keys) {
     for (Key key : extra_keys) host.press(key);
@@ -43,6 +44,7 @@ struct DialogueRun {
     halfyear_dialogue(console, [&](int class_number) {
       loads.push_back(class_number);
       at_load.push_back(console.screen());
+      busy_at_load.push_back(host.busy().size());
       return year_file_lines(YearClass::from_number(class_number));
     });
   }
@@ -66,6 +68,10 @@ TEST(HalfYearDialogue, ShowsTheYearOnTwoPages) {
   // The file is read while the answer and the message stand over the title screen.
   EXPECT_EQ(text_at(run.at_load[0], 7, 35, 23), "PLEASE ENTER YEAR? 1990");
   EXPECT_EQ(text_at(run.at_load[0], 10, 35, 23), "---ONE MOMENT PLEASE---");
+  // ... and that screen, the cursor hidden, has gone to the display before the file is read.
+  ASSERT_EQ(run.busy_at_load, std::vector<std::size_t>{1});
+  EXPECT_EQ(run.host.busy()[0], run.at_load[0]);
+  EXPECT_FALSE(run.host.busy()[0].cursor_visible);
 }
 
 TEST(HalfYearDialogue, AsksForTheFileOfTheYearsClass) {
