@@ -6,6 +6,8 @@
 namespace almanac {
 namespace {
 
+// Eight glyphs a row, as code page tables are usually laid out.
+// clang-format off
 constexpr std::array<std::string_view, 256> utf8_glyphs = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•",
     "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
@@ -40,20 +42,24 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈",
     "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
 };
+// clang-format on
 
 constexpr std::string_view ascii_glyphs =
     " @@vdcs*o0o%%*#*><|!PS_|^v><L-^v !\"#$%&'()*+,-./0123456789:;<=>?"
     "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~^"
     "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<<:%#|+++++#|+++++"
-    "+++-++++#+##=#=++++++++++++#_[]\"aBGpSsmtPOOd8pen=+><()/=o..Vn2# "
-;
+    "+++-++++#+##=#=++++++++++++#_[]\"aBGpSsmtPOOd8pen=+><()/=o..Vn2# ";
 static_assert(ascii_glyphs.size() == 256);
 
 }  // namespace
 
-std::string_view cp437_utf8(std::uint8_t code) { return utf8_glyphs[code]; }
+std::string_view cp437_utf8(std::uint8_t code) {
+  return utf8_glyphs[code];
+}
 
-char cp437_ascii(std::uint8_t code) { return ascii_glyphs[code]; }
+char cp437_ascii(std::uint8_t code) {
+  return ascii_glyphs[code];
+}
 
 std::string screen_row_utf8(const Screen& screen, int row) {
   int last = Screen::cols;

@@ -1,5 +1,5 @@
 // dayfinder: the day of the week of a date from 1583 to 2100.
-#include "dialogue.h"
+#include "dayfinder_dialogue.h"
 #include "program.h"
 
 int main(int argc, char** argv) {

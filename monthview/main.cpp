@@ -1,5 +1,5 @@
 // monthview: one month of a year from 1582 to 2100 as a framed calendar page.
-#include "dialogue.h"
+#include "monthview_dialogue.h"
 #include "program.h"
 
 int main(int argc, char** argv) {

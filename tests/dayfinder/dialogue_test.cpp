@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dialogue.h"
+#include "dayfinder_dialogue.h"
 #include "dialogue_run.h"
 #include "key.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialogue.h"
+#include "dayfinder_dialogue.h"
 #include "dialogue_run.h"
 #include "program_run.h"
 

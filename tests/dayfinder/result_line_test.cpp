@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dialogue.h"
+#include "dayfinder_dialogue.h"
 #include "dialogue_run.h"
 #include "screen_fixture.h"
 

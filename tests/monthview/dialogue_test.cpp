@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "dialogue.h"
 #include "dialogue_run.h"
 #include "key.h"
+#include "monthview_dialogue.h"
 
 namespace almanac {
 namespace {

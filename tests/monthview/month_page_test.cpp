@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialogue.h"
 #include "dialogue_run.h"
 #include "month_layout.h"
+#include "monthview_dialogue.h"
 #include "reform_year.h"
 #include "screen_fixture.h"
 #include "year_pattern.h"

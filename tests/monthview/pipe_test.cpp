@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dialogue.h"
 #include "dialogue_run.h"
+#include "monthview_dialogue.h"
 #include "program_run.h"
 
 namespace almanac {

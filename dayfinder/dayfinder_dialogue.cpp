@@ -1,6 +1,6 @@
 // The weekday dialogue. Each answer is tested as soon as it is typed; a refused answer, whichever
 // it is, starts the pass over from a fresh title screen with the year question, and no message.
-#include "dialogue.h"
+#include "dayfinder_dialogue.h"
 
 #include <cmath>
 #include <optional>

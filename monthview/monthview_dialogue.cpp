@@ -1,7 +1,7 @@
 // The month view dialogue. A refused answer starts the pass over from a fresh title screen, with
 // one exception: a year in range that has no pattern (one with a fraction) is asked for again in
 // place.
-#include "dialogue.h"
+#include "monthview_dialogue.h"
 
 #include <optional>
 
