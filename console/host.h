@@ -13,7 +13,7 @@ namespace almanac {
 enum class Moment {
   wait,  // the program starts to wait for input (read_key, or a field once its prompt is written)
   echo,  // a field changed while it is being edited
-  busy,  // the program goes on working before its next wait: a message of that stands on it
+  busy,  // the program works on before its next wait, a message saying so on the screen
   end,   // the program ends; the screen stays as it is
 };
 
