@@ -42,6 +42,10 @@ TEST(PlainDisplay, WritesEachNewPageOnceAtWaitsAndTheEnd) {
   blocks.at(1, 2).code = 7;  // a control code shows as its glyph
   blocks.at(25, 80).code = 'Z';
   const std::string hello_page = page_of({"", "  HELLO"});
+  std::vector<std::string> block_rows(Screen::rows);
+  block_rows.front() = "\u2588\u2022";
+  block_rows.back() = std::string(79, ' ') + "Z";
+  const std::string blocks_page = page_of(block_rows);
 
   struct Step {
     const Screen* screen;
@@ -53,36 +57,12 @@ TEST(PlainDisplay, WritesEachNewPageOnceAtWaitsAndTheEnd) {
       {&blank, Moment::wait, ""},
       {&hello, Moment::wait, hello_page},
       {&typing, Moment::echo, ""},
+      {&typing, Moment::busy, ""},        // a passing state is no page either
       {&hello_red, Moment::wait, ""},     // colours are not text
       {&hello_cursor, Moment::wait, ""},  // nor is the cursor
       {&typing, Moment::wait, page_of({"", "  HELLOX"})},
       {&hello, Moment::echo, ""},
-      {&blocks, Moment::wait,
-       page_of({"\u2588\u2022",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                "",
-                std::string(79, ' ') + "Z"})},
+      {&blocks, Moment::wait, blocks_page},
       {&blocks, Moment::end, ""},
       {&hello, Moment::end, hello_page},
   };
