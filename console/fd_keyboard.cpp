@@ -15,15 +15,12 @@ namespace almanac {
 namespace {
 
 constexpr int escape_wait_ms = 50;
+constexpr Key ctrl_z = key_of('\x1a');
 
 }  // namespace
 
-FdKeyboard::FdKeyboard(int fd, bool escape_timeout, SignalWatch* signals,
-                       std::function<void()> on_window_change)
-    : fd_(fd),
-      escape_timeout_(escape_timeout),
-      signals_(signals),
-      on_window_change_(std::move(on_window_change)) {}
+FdKeyboard::FdKeyboard(int fd, bool escape_timeout, SignalWatch* signals, TerminalEvents events)
+    : fd_(fd), escape_timeout_(escape_timeout), signals_(signals), events_(std::move(events)) {}
 
 std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
@@ -31,7 +28,10 @@ std::optional<Key> FdKeyboard::next_key() {
   for (;;) {
     if (const auto decoded = decode_key(pending_, final || ended_)) {
       pending_.erase(0, decoded->used);
-      return decoded->key;
+      if (decoded->key != ctrl_z || !events_.suspend) return decoded->key;
+      events_.suspend();
+      final = false;
+      continue;
     }
     if (ended_) return std::nullopt;  // everything is taken: the decoder resolves at the end
     final = !wait_for_input(!pending_.empty() && escape_timeout_);
@@ -57,8 +57,12 @@ bool FdKeyboard::wait_for_input(bool escape_pending) {
 void FdKeyboard::take_signals() {
   if (!signals_) return;
   while (const std::optional<int> number = signals_->next()) {
-    if (*number != SIGWINCH) throw ConsoleError::signal(*number);
-    if (on_window_change_) on_window_change_();
+    const std::function<void()>* event = *number == SIGWINCH  ? &events_.window_changed
+                                         : *number == SIGTSTP ? &events_.suspend
+                                         : *number == SIGCONT ? &events_.continued
+                                                              : nullptr;
+    if (!event) throw ConsoleError::signal(*number);
+    if (*event) (*event)();
   }
 }
 

@@ -80,7 +80,7 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   const bool keys_from_terminal = isatty(STDIN_FILENO) == 1;
   const bool on_terminal = keys_from_terminal && isatty(STDOUT_FILENO) == 1;
 
-  SignalWatch signals(on_terminal);
+  SignalWatch signals(on_terminal, keys_from_terminal);
   std::optional<TerminalModes> modes;
   if (keys_from_terminal) modes.emplace(STDIN_FILENO, on_terminal ? STDOUT_FILENO : -1);
 
@@ -88,16 +88,29 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   std::optional<TerminalDisplay> terminal;
   std::optional<PlainDisplay> plain;
   Display* display = nullptr;
-  std::function<void()> on_window_change;
+  TerminalEvents events;
   if (on_terminal) {
     display = &terminal.emplace(
         out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name),
         locale_is_utf8());
-    on_window_change = [&terminal] { terminal->window_changed(); };
+    events.window_changed = [&terminal] { terminal->window_changed(); };
   } else {
     display = &plain.emplace(out);
   }
-  FdKeyboard keyboard(STDIN_FILENO, keys_from_terminal, &signals, on_window_change);
+  if (signals.job_control()) {
+    // Raw mode again and the screen drawn whole: a stop may have changed both.
+    events.continued = [&modes, &terminal] {
+      modes->resume();
+      if (terminal) terminal->window_changed();
+    };
+    events.suspend = [&modes, &terminal, &signals, continued = events.continued] {
+      if (terminal) terminal->give_back();
+      modes->suspend();
+      signals.stop_process();
+      continued();
+    };
+  }
+  FdKeyboard keyboard(STDIN_FILENO, keys_from_terminal, &signals, events);
   Console console(*display, keyboard);
 
   try {

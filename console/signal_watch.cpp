@@ -25,7 +25,7 @@ extern "C" void queue_signal(int number) {
 
 }  // namespace
 
-SignalWatch::SignalWatch(bool window_changes) {
+SignalWatch::SignalWatch(bool window_changes, bool job_control) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot make the signal pipe");
@@ -38,6 +38,12 @@ SignalWatch::SignalWatch(bool window_changes) {
 
   std::vector<int> caught = {SIGINT, SIGTERM, SIGHUP};
   if (window_changes) caught.push_back(SIGWINCH);
+  if (job_control) {
+    struct sigaction suspend {};
+    sigaction(SIGTSTP, nullptr, &suspend);
+    job_control_ = suspend.sa_handler != SIG_IGN;
+  }
+  if (job_control_) caught.insert(caught.end(), {SIGTSTP, SIGCONT});
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // the waits look at the pipe; other calls simply go on
@@ -60,6 +66,16 @@ SignalWatch::~SignalWatch() {
   close(signal_pipe_write);
   close(read_fd_);
   signal_pipe_write = -1;
+}
+
+void SignalWatch::stop_process() {
+  struct sigaction stop {};
+  sigemptyset(&stop.sa_mask);
+  stop.sa_handler = SIG_DFL;
+  struct sigaction caught {};
+  sigaction(SIGTSTP, &stop, &caught);
+  kill(0, SIGTSTP);  // the signal lands before kill returns: here the process stops
+  sigaction(SIGTSTP, &caught, nullptr);
 }
 
 std::optional<int> SignalWatch::next() {

@@ -1,7 +1,7 @@
 // Signals turned into something a wait can see. While a SignalWatch lives, SIGINT, SIGTERM and
-// SIGHUP (and SIGWINCH when asked) are caught and queued on a self-pipe, and SIGPIPE is ignored
-// so that a closed output shows up as a write error; the handlers before it come back when it
-// goes. At most one lives at a time.
+// SIGHUP (and when asked SIGWINCH, and SIGTSTP with SIGCONT for job control) are caught and
+// queued on a self-pipe, and SIGPIPE is ignored so that a closed output shows up as a write
+// error; the handlers before it come back when it goes. At most one lives at a time.
 #pragma once
 
 #include <signal.h>
@@ -13,7 +13,9 @@ namespace almanac {
 
 class SignalWatch {
  public:
-  explicit SignalWatch(bool window_changes);
+  // job_control is dropped when SIGTSTP was ignored at the start: whoever started the program
+  // wants it never to stop.
+  SignalWatch(bool window_changes, bool job_control);
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
@@ -23,12 +25,19 @@ class SignalWatch {
   // The next signal that arrived, oldest first; nothing when none is waiting.
   std::optional<int> next();
 
+  // Whether SIGTSTP and SIGCONT are caught.
+  bool job_control() const { return job_control_; }
+  // Stops the process group, as the terminal's suspend key would, and returns once the process
+  // is continued.
+  void stop_process();
+
  private:
   struct Saved {
     int number;
     struct sigaction action;
   };
   int read_fd_ = -1;
+  bool job_control_ = false;
   std::vector<Saved> saved_;
 };
 

@@ -43,6 +43,13 @@ void TerminalDisplay::window_changed() {
   if (last_) draw();
 }
 
+void TerminalDisplay::give_back() {
+  const int last_row = window_.rows > 0 ? window_.rows : Screen::rows;
+  out_.write("\x1b[0m\x1b[" + std::to_string(last_row) + "H\r\n");
+  renderer_.forget();
+  shows_ = Shows::other;
+}
+
 // Sends the next frame; or the notice, once, while the window is too small.
 void TerminalDisplay::draw() {
   std::string bytes;

@@ -31,6 +31,10 @@ class TerminalDisplay : public Display {
   // whole.
   void window_changed();
 
+  // Before the program stops: default colours and the cursor on a fresh line below the screen,
+  // where the shell goes on. The next show draws the whole screen again.
+  void give_back();
+
  private:
   bool fits() const;
   void draw();

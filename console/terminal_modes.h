@@ -15,11 +15,17 @@ class TerminalModes {
   TerminalModes(const TerminalModes&) = delete;
   TerminalModes& operator=(const TerminalModes&) = delete;
 
+  // Gives the terminal back as it was found, while the program is stopped.
+  void suspend();
+  // Raw mode again, after a stop: whoever had the terminal meanwhile set modes of its own.
+  void resume();
+
  private:
   int in_fd_;
   int out_fd_;
   bool saved_ok_ = false;
   termios saved_{};
+  termios raw_{};
 };
 
 }  // namespace almanac

@@ -80,9 +80,11 @@ TEST(FdKeyboard, ALoneEscapeIsEscapeAfterTheTimeout) {
 TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
   Pipe input;
   input.put("abc");
-  SignalWatch signals(true);
+  SignalWatch signals(true, false);
   int window_changes = 0;
-  FdKeyboard keyboard(input.read_end, false, &signals, [&] { ++window_changes; });
+  TerminalEvents events;
+  events.window_changed = [&] { ++window_changes; };
+  FdKeyboard keyboard(input.read_end, false, &signals, events);
   EXPECT_EQ(keyboard.next_key(), key_of('a'));
   raise(SIGWINCH);
   EXPECT_EQ(keyboard.next_key(), key_of('b'));
@@ -98,13 +100,43 @@ TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
   EXPECT_EQ(keyboard.next_key(), key_of('c'));
 }
 
+// On a terminal Ctrl-Z and SIGTSTP suspend the program and SIGCONT takes the terminal back;
+// none of them is a key. Without a suspend event Ctrl-Z is the key it is.
+TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
+  Pipe input;
+  input.put(
+      "a\x1a"
+      "b");
+  SignalWatch signals(false, true);
+  if (!signals.job_control()) GTEST_SKIP() << "SIGTSTP is ignored here";
+  std::vector<std::string> events_seen;
+  TerminalEvents events;
+  events.suspend = [&] { events_seen.push_back("suspend"); };
+  events.continued = [&] { events_seen.push_back("continued"); };
+  FdKeyboard keyboard(input.read_end, false, &signals, events);
+  EXPECT_EQ(keyboard.next_key(), key_of('a'));
+  EXPECT_EQ(keyboard.next_key(), key_of('b'));
+  EXPECT_EQ(events_seen, std::vector<std::string>{"suspend"});
+  raise(SIGTSTP);
+  raise(SIGCONT);
+  input.put("c");
+  EXPECT_EQ(keyboard.next_key(), key_of('c'));
+  EXPECT_EQ(events_seen, (std::vector<std::string>{"suspend", "suspend", "continued"}));
+
+  Pipe plain;
+  plain.put("\x1a");
+  plain.close_writing();
+  FdKeyboard plain_keyboard(plain.read_end, false, nullptr);
+  EXPECT_EQ(plain_keyboard.next_key(), key_of('\x1a'));
+}
+
 TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
   struct sigaction before_term {
   }, before_pipe{};
   sigaction(SIGTERM, nullptr, &before_term);
   sigaction(SIGPIPE, nullptr, &before_pipe);
   {
-    SignalWatch signals(false);
+    SignalWatch signals(false, false);
     struct sigaction during {};
     sigaction(SIGPIPE, nullptr, &during);
     EXPECT_EQ(during.sa_handler, SIG_IGN);

@@ -200,6 +200,47 @@ TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   EXPECT_TRUE(wait_for_end(*session).modes_restored);
 }
 
+// Under a shell with job control: Ctrl-Z gives the shell the terminal in its own modes, and fg
+// brings the screen back whole with the field as it was; so does fg after a SIGSTOP from
+// outside, which the program never sees coming.
+TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
+  const std::vector<Screen> typed = expected_waits(keys_of("yab"));
+  const std::vector<Screen> waits = expected_waits(keys_of("yabc\r"));
+  TmuxSession session("PS1='$ ' exec bash --norc --noprofile -i");
+  // One simple command: a stopped job would let the rest of a list run on.
+  session.type("stty -g > before; LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+               "' 2> err");
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+  session.type("yab");
+  EXPECT_TRUE(pane_shows(session, typed.back()));
+
+  session.press({"C-z"});
+  ASSERT_TRUE(session.wait_for_text("Stopped"));
+  session.type("stty -g > during.part; mv during.part during");
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_file("during"));
+  EXPECT_EQ(session.read_file("during"), session.read_file("before"));
+  session.type("fg");
+  session.press({"Enter"});
+  EXPECT_TRUE(pane_shows(session, typed.back()));
+
+  kill(probe_pid(session), SIGSTOP);
+  ASSERT_TRUE(session.wait_for_text("Stopped"));
+  session.type("fg");
+  session.press({"Enter"});
+  EXPECT_TRUE(pane_shows(session, typed.back()));
+  session.type("c");
+  session.press({"Enter"});
+  EXPECT_TRUE(pane_shows(session, waits[2]));  // keys reach the field again: GOT [abc]
+  session.press({"C-c"});
+  session.type("echo $? > status.part; stty -g > after; mv status.part status");
+  session.press({"Enter"});
+  const Ended ended = wait_for_end(session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
+}
+
 TEST_F(OnATerminal, WithoutUtf8TheGlyphsAreAsciiLookAlikes) {
   const std::vector<Screen> waits = expected_waits(keys_of("y"));
   const auto session = start("C");
