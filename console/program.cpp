@@ -3,6 +3,7 @@
 // back as it was found.
 #include "program.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/ioctl.h>
@@ -51,6 +52,18 @@ WindowSize window_size_of(int fd) {
 // the exit status says what went wrong already.
 void write_to_stderr(std::string_view text) {
   static_cast<void>(write_all(STDERR_FILENO, text));
+}
+
+// A program started with standard input, output or error closed would get that number for the
+// first file it opens itself (the signal pipe, a year file) and read or write it by mistake. Each
+// closed one is held by /dev/null instead: input at its end at once, standard output opened for
+// reading only, so that writing to it still fails as it should.
+void hold_closed_standard_files() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    const int held = open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+    if (held != fd && held >= 0) close(held);  // fd is open after all; nothing to hold
+  }
 }
 
 int exit_status(const ConsoleError& error) {
@@ -135,6 +148,7 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue) {
+  hold_closed_standard_files();
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;
   }

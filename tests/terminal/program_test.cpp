@@ -1,10 +1,12 @@
 // run_program at the end of pipes, through the probe program: arguments, exit statuses, the
-// trap's line on stderr, the pages on stdout, a closed stdout and a terminating signal.
+// trap's line on stderr, the pages on stdout, closed standard files and a terminating signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "plain_display.h"
 #include "probe_dialogue.h"
 #include "program_run.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -168,6 +171,41 @@ TEST(Program, AClosedStdoutEndsTheRunCleanly) {
   const ProgramRun finished = Probe({}, "njan\r", false, true).finish();
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
+}
+
+// The probe started with one of stdin or stdout closed, the other two on files.
+ProgramRun run_probe_without(int closed_fd) {
+  const TempFolder streams;
+  const std::string paths[] = {"/dev/null", (streams.path() / "out").string(),
+                               (streams.path() / "err").string()};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, paths[0].c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, paths[1].c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, paths[2].c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addclose(&actions, closed_fd);
+  char name[] = "probe";
+  char* argv[] = {name, nullptr};
+  pid_t pid = -1;
+  ProgramRun finished;
+  if (posix_spawn(&pid, PROBE_BINARY, &actions, nullptr, argv, environ) == 0) {
+    finished.status = wait_for_status(pid);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream err(paths[2]);
+  std::getline(err, finished.err);
+  return finished;
+}
+
+// A closed descriptor must not be taken for the files the program opens itself: with stdin
+// closed the probe once read its own signal pipe and waited for ever.
+TEST(Program, AClosedStdinOrStdoutEndsTheRunAsAFailure) {
+  const ProgramRun no_input = run_probe_without(STDIN_FILENO);
+  EXPECT_EQ(no_input.status, 1);
+  EXPECT_EQ(no_input.err, "probe: end of input");
+  const ProgramRun no_output = run_probe_without(STDOUT_FILENO);
+  EXPECT_EQ(no_output.status, 1);
+  EXPECT_EQ(no_output.err, "probe: write error on standard output: Bad file descriptor");
 }
 
 TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
