@@ -3,6 +3,8 @@
 // file's text ends at its physical end or at the first Ctrl-Z.
 #include "year_file.h"
 
+#include <utility>
+
 #include "number_format.h"
 
 namespace almanac {
@@ -12,34 +14,48 @@ constexpr char end_of_text = 26;  // Ctrl-Z
 constexpr char cr = 13;
 constexpr char lf = 10;
 
+// Reads fields from the pieces of a file as they come, so that no more of a file is read than its
+// first 24 fields need.
 class FieldReader {
  public:
-  explicit FieldReader(std::string_view bytes) : text_(bytes.substr(0, bytes.find(end_of_text))) {}
+  explicit FieldReader(const ByteSource& next_piece) : next_piece_(next_piece) {}
 
   // The next field, or none when the text ends before the field is complete.
   std::optional<std::string> next_field() {
-    while (at(' ')) ++pos_;
+    while (at(' ')) take();
     if (at_end()) return std::nullopt;
     return at('"') ? quoted_field() : unquoted_field();
   }
 
  private:
-  bool at_end() const { return pos_ >= text_.size(); }
-  bool at(char c) const { return !at_end() && text_[pos_] == c; }
-  bool at_field_end() const { return at(',') || at(cr) || at(lf); }
+  bool at_end() {
+    while (pos_ >= piece_.size() && !ended_) {
+      piece_ = next_piece_();
+      pos_ = 0;
+      ended_ = piece_.empty();
+      if (const std::size_t stop = piece_.find(end_of_text); stop != std::string_view::npos) {
+        piece_ = piece_.substr(0, stop);
+        ended_ = true;
+      }
+    }
+    return pos_ >= piece_.size();
+  }
+  bool at(char c) { return !at_end() && piece_[pos_] == c; }
+  bool at_field_end() { return at(',') || at(cr) || at(lf); }
+  char take() { return piece_[pos_++]; }
 
   // A field that reaches 255 characters ends there, whatever follows; the rest of its line is
   // read as the next field.
   std::optional<std::string> quoted_field() {
-    ++pos_;
+    take();
     std::string field;
     while (!at('"')) {
       if (field.size() == max_field_length) return field;
       if (at_end()) return std::nullopt;
-      field += text_[pos_++];
+      field += take();
     }
-    ++pos_;
-    while (at(' ') || at('\t')) ++pos_;
+    take();
+    while (at(' ') || at('\t')) take();
     // Anything but a comma or a line end stays and starts the next field.
     if (at_field_end()) close_field();
     return field;
@@ -50,7 +66,7 @@ class FieldReader {
     while (!at_field_end()) {
       if (field.size() == max_field_length) return field;
       if (at_end()) return std::nullopt;
-      field += text_[pos_++];
+      field += take();
     }
     close_field();
     return field;
@@ -59,15 +75,17 @@ class FieldReader {
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
   // CR or LF after it, and then the LFs after that.
   void close_field() {
-    const char closing = text_[pos_++];
-    if (closing == lf && (at(cr) || at(lf))) ++pos_;
+    const char closing = take();
+    if (closing == lf && (at(cr) || at(lf))) take();
     if (closing != ',') {
-      while (at(lf)) ++pos_;
+      while (at(lf)) take();
     }
   }
 
-  std::string_view text_;
+  const ByteSource& next_piece_;
+  std::string_view piece_;
   std::size_t pos_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace
@@ -77,8 +95,8 @@ std::string year_file_name(int class_number) {
   return "YEAR" + number.substr(number.size() - 2) + ".DAT";
 }
 
-YearFileReading read_year_fields(std::string_view bytes) {
-  FieldReader reader(bytes);
+YearFileReading read_year_fields(const ByteSource& next_piece) {
+  FieldReader reader(next_piece);
   YearLines lines;
   for (int k = 0; k < year_lines_count; ++k) {
     std::optional<std::string> field = reader.next_field();
@@ -88,6 +106,10 @@ YearFileReading read_year_fields(std::string_view bytes) {
     lines[static_cast<std::size_t>(k)] = std::move(*field);
   }
   return {lines, ""};
+}
+
+YearFileReading read_year_fields(std::string_view bytes) {
+  return read_year_fields([&bytes] { return std::exchange(bytes, {}); });
 }
 
 }  // namespace almanac

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,12 @@ struct YearFileReading {
   std::string failure;             // why not, otherwise
 };
 
-// Reads the first 24 fields of a file's bytes; the rest of the bytes is never looked at.
+// The bytes of a file piece by piece, in order; an empty piece is the end of the file. A piece
+// stays valid until the next call.
+using ByteSource = std::function<std::string_view()>;
+
+// Reads the first 24 fields of a file; no piece after the one that completes them is asked for.
+YearFileReading read_year_fields(const ByteSource& next_piece);
 YearFileReading read_year_fields(std::string_view bytes);
 
 }  // namespace almanac

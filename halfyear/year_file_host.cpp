@@ -1,4 +1,5 @@
-// The file side of the year files: the search folders, and reading a file's bytes whole.
+// The file side of the year files: the search folders, and reading a file's bytes as the field
+// reader asks for them.
 #include "year_file_host.h"
 
 #include <fcntl.h>
@@ -16,28 +17,30 @@ std::string error_text(int number) {
   return std::error_code(number, std::generic_category()).message();
 }
 
-// The bytes of a file, or an error text.
-bool read_file(const std::filesystem::path& path, std::string& bytes, std::string& failure) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    failure = error_text(errno);
-    return false;
+// An open file read piece by piece, closed when done with; a failure to open or read it throws
+// the text of the error.
+class FileBytes {
+ public:
+  explicit FileBytes(const std::filesystem::path& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category());
   }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      failure = error_text(errno);
-      ::close(fd);
-      return false;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { ::close(fd_); }
+
+  std::string_view next_piece() {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+      if (got >= 0) return {buffer_, static_cast<std::size_t>(got)};
+      if (errno != EINTR) throw std::system_error(errno, std::generic_category());
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
-  return true;
-}
+
+ private:
+  int fd_;
+  char buffer_[4096];
+};
 
 std::filesystem::path executable_folder(std::string_view argv0) {
   std::error_code error;
@@ -62,10 +65,13 @@ YearLines load_year_file(std::span<const std::filesystem::path> folders, int cla
     std::error_code error;
     // An entry of that name stops the search, even if it turns out not to be readable.
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) continue;
-    std::string bytes;
-    std::string failure;
-    if (!read_file(path, bytes, failure)) throw fail(failure);
-    YearFileReading reading = read_year_fields(bytes);
+    YearFileReading reading;
+    try {
+      FileBytes file(path);
+      reading = read_year_fields([&file] { return file.next_piece(); });
+    } catch (const std::system_error& failure) {
+      throw fail(error_text(failure.code().value()));
+    }
     if (!reading.lines) throw fail(reading.failure);
     return std::move(*reading.lines);
   }

@@ -1,5 +1,5 @@
 // Any file bytes give either the 24 fields of a year file or a reason why not, never both and
-// never a field longer than a field may be.
+// never a field longer than a field may be; and the same whatever pieces the file comes in.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,5 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (line.size() > almanac::max_field_length) std::abort();
     }
   }
+
+  // The same bytes in pieces of 1 to 8 bytes, the lengths taken from the bytes themselves.
+  std::string_view rest = bytes;
+  const almanac::YearFileReading pieced = almanac::read_year_fields([&rest] {
+    const std::size_t length = rest.empty() ? 0 : 1 + static_cast<unsigned char>(rest[0]) % 8;
+    const std::string_view piece = rest.substr(0, length);
+    rest.remove_prefix(piece.size());
+    return piece;
+  });
+  if (pieced.lines != reading.lines || pieced.failure != reading.failure) std::abort();
   return 0;
 }

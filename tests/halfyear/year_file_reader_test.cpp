@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console_error.h"
@@ -47,7 +49,7 @@ const std::string digits = [] {
 }();
 
 struct ReaderCase {
-  std::string file;     // under tests/halfyear/files; empty for a directory in its place
+  std::string file;     // under tests/halfyear/files, or a device; empty for a directory
   Lines lines;          // what is read, when the file is readable
   std::string failure;  // the error otherwise
 };
@@ -82,12 +84,16 @@ const ReaderCase reader_cases[] = {
     {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
     {"empty.dat", {}, "cannot read YEAR11.DAT: the file ends before line 1 is complete"},
     {"", {}, "cannot read YEAR11.DAT: Is a directory"},
+    // Endless: read only as far as 24 fields of 255 characters go.
+    {"/dev/zero", Lines(24, std::string(255, '\0')), ""},
 };
 
 // Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
 void place(const ReaderCase& c, const fs::path& folder) {
   if (c.file.empty()) {
     fs::create_directory(folder / "YEAR11.DAT");
+  } else if (c.file.starts_with("/dev/")) {
+    fs::create_symlink(c.file, folder / "YEAR11.DAT");
   } else {
     fs::copy_file(fs::path(HALFYEAR_FILES_DIR) / c.file, folder / "YEAR11.DAT");
   }
@@ -130,6 +136,20 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
       EXPECT_EQ(run.err, "halfyear: " + c.failure + "\n");
     }
   }
+}
+
+// A file with more after its 24 lines is not read to its end: here the end never comes.
+TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
+  std::string text;
+  for (const std::string& line : numbered(1, 24)) text += "\"" + line + "\"\r\n";
+  int pieces_after = 0;
+  const ByteSource endless = [&, first = true]() mutable -> std::string_view {
+    if (std::exchange(first, false)) return text;
+    if (++pieces_after > 1) throw std::runtime_error("read on past the lines");
+    return "\"more\"\r\n";
+  };
+  const YearFileReading reading = read_year_fields(endless);
+  EXPECT_EQ(reading.lines, as_year_lines(numbered(1, 24)));
 }
 
 // The first folder holding an entry of the name is the one read, even when that entry fails.
