@@ -112,6 +112,17 @@ class OnATerminal : public ::testing::Test {
   static pid_t probe_pid(const TmuxSession& session) {
     return static_cast<pid_t>(std::stoi(session.read_file("pid")));
   }
+
+  // Polls until the probe has ended and its shell has reaped it: keys typed sooner could still
+  // reach the probe's last read and be lost with it.
+  static bool wait_until_gone(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (kill(pid, 0) == 0) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
 };
 
 TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
@@ -234,6 +245,7 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
   session.press({"Enter"});
   EXPECT_TRUE(pane_shows(session, waits[2]));  // keys reach the field again: GOT [abc]
   session.press({"C-c"});
+  ASSERT_TRUE(wait_until_gone(probe_pid(session)));
   session.type("echo $? > status.part; stty -g > after; mv status.part status");
   session.press({"Enter"});
   const Ended ended = wait_for_end(session);
