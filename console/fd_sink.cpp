@@ -11,15 +11,20 @@
 
 namespace almanac {
 
-bool write_all(int fd, std::string_view bytes) {
+bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give_up) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n >= 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+    if (give_up && give_up()) {
+      errno = EINTR;
+      return false;
+    }
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // A descriptor left non-blocking by whoever started us: wait until it takes more.
       pollfd out{fd, POLLOUT, 0};
-      if (poll(&out, 1, -1) < 0 && errno != EINTR) return false;
+      n = poll(&out, 1, -1) < 0 ? -1 : 0;
+    }
+    if (n >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (errno != EINTR) {
       return false;
     }
@@ -29,9 +34,11 @@ bool write_all(int fd, std::string_view bytes) {
 
 void FdSink::write(std::string_view bytes) {
   if (broken_) return;
-  if (write_all(fd_, bytes)) return;
+  const auto ending = [this] { return signals_ && signals_->ending(); };
+  if (write_all(fd_, bytes, ending)) return;
   const int error = errno;
   broken_ = true;
+  if (ending()) throw ConsoleError::signal(*signals_->ending());
   throw ConsoleError::output("write error on " + name_ + ": " + std::strerror(error));
 }
 

@@ -1,30 +1,38 @@
 // A byte sink on a file descriptor, such as standard output.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "byte_sink.h"
+#include "signal_watch.h"
 
 namespace almanac {
 
 class FdSink : public ByteSink {
  public:
-  // `name` names the stream in the error message ("standard output").
-  FdSink(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  // `name` names the stream in the error message ("standard output"). signals may be null.
+  FdSink(int fd, std::string name, const SignalWatch* signals = nullptr)
+      : fd_(fd), name_(std::move(name)), signals_(signals) {}
 
   // Writes everything, across short writes and interruptions. The first failure (a closed pipe,
-  // a vanished terminal) throws a ConsoleError; after it the sink drops all bytes, so that the
-  // trap's last look at the screen cannot fail a second time.
+  // a vanished terminal) throws a ConsoleError; so does any write once a signal to end the
+  // program has arrived, even one blocked on a reader that has stopped reading. After either
+  // the sink drops all bytes, so that the trap's last look at the screen cannot fail or block.
   void write(std::string_view bytes) override;
 
  private:
   int fd_;
   std::string name_;
+  const SignalWatch* signals_;
   bool broken_ = false;
 };
 
-// Writes all of the bytes to fd; false on an error. For the few places that cannot throw.
-[[nodiscard]] bool write_all(int fd, std::string_view bytes);
+// Writes all of the bytes to fd; false on an error, with errno set. Interruptions are retried;
+// when `give_up` is given and says so, before a write or after an interruption, the writing
+// stops with errno EINTR. For the few places that cannot throw.
+[[nodiscard]] bool write_all(int fd, std::string_view bytes,
+                             const std::function<bool()>& give_up = {});
 
 }  // namespace almanac

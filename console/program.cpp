@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -31,15 +34,36 @@ std::string usage(const ProgramInfo& info) {
          "  --version  show the version and exit\n";
 }
 
+bool names_utf8(std::string_view name) {
+  std::string folded;
+  for (const char c : name) {
+    if (c != '-') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded.find("utf8") != std::string::npos;
+}
+
 // Whether the user's locale uses UTF-8. The process's own locale is left as it was, so the
-// programs' byte handling does not change with the user's settings.
+// programs' byte handling does not change with the user's settings. A locale this machine does
+// not have is judged by its name, as the terminal it was set for most likely uses it.
 bool locale_is_utf8() {
   const char* current = setlocale(LC_CTYPE, nullptr);
   const std::string saved = current ? current : "C";
-  setlocale(LC_CTYPE, "");
+  if (setlocale(LC_CTYPE, "") == nullptr) {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+      const char* value = getenv(variable);
+      if (value && *value) return names_utf8(value);
+    }
+    return false;
+  }
   const std::string codeset = nl_langinfo(CODESET);
   setlocale(LC_CTYPE, saved.c_str());
-  return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
+  return names_utf8(codeset);
+}
+
+// A terminal that says it can do nothing more than print lines gets plain pages.
+bool terminal_draws() {
+  const char* term = getenv("TERM");
+  return !(term && std::string_view(term) == "dumb");
 }
 
 WindowSize window_size_of(int fd) {
@@ -91,13 +115,14 @@ void show_last_screen(Console& console) {
 int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dialogue,
                std::string& report) {
   const bool keys_from_terminal = isatty(STDIN_FILENO) == 1;
-  const bool on_terminal = keys_from_terminal && isatty(STDOUT_FILENO) == 1;
+  const bool on_terminal = keys_from_terminal && isatty(STDOUT_FILENO) == 1 && terminal_draws();
 
+  if (keys_from_terminal) wait_for_foreground(STDIN_FILENO);
   SignalWatch signals(on_terminal, keys_from_terminal);
   std::optional<TerminalModes> modes;
   if (keys_from_terminal) modes.emplace(STDIN_FILENO, on_terminal ? STDOUT_FILENO : -1);
 
-  FdSink out(STDOUT_FILENO, "standard output");
+  FdSink out(STDOUT_FILENO, "standard output", &signals);
   std::optional<TerminalDisplay> terminal;
   std::optional<PlainDisplay> plain;
   Display* display = nullptr;
@@ -159,8 +184,17 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     write_to_stderr(usage(info));
     return 2;
   }
+  // A closed stream is a write error to report, never a silent death, the stderr line included.
+  signal(SIGPIPE, SIG_IGN);
   std::string report;
-  const int status = run_hosted(info, dialogue, report);
+  int status = 1;
+  try {
+    status = run_hosted(info, dialogue, report);
+  } catch (const std::exception& error) {
+    // The run could not begin (no descriptor left for the signal pipe, say); whatever it had
+    // set up is undone by now.
+    report = std::string(info.name) + ": " + error.what() + "\n";
+  }
   write_to_stderr(report);
   return status;
 }

@@ -13,6 +13,18 @@ namespace almanac {
 namespace {
 
 volatile sig_atomic_t signal_pipe_write = -1;
+volatile sig_atomic_t ending_signal = 0;
+
+// The signals sent from outside that would end the program where it stands: caught, so that it
+// ends through its trap with the terminal restored.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+
+bool ignored(int number) {
+  struct sigaction current {};
+  sigaction(number, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
 
 extern "C" void queue_signal(int number) {
   const int saved_errno = errno;
@@ -21,6 +33,11 @@ extern "C" void queue_signal(int number) {
     // The pipe is full: enough signals are queued to end the wait already.
   }
   errno = saved_errno;
+}
+
+extern "C" void queue_ending_signal(int number) {
+  if (ending_signal == 0) ending_signal = number;
+  queue_signal(number);
 }
 
 }  // namespace
@@ -35,30 +52,31 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control) {
   }
   read_fd_ = fds[0];
   signal_pipe_write = fds[1];
+  ending_signal = 0;
 
-  std::vector<int> caught = {SIGINT, SIGTERM, SIGHUP};
-  if (window_changes) caught.push_back(SIGWINCH);
-  if (job_control) {
-    struct sigaction suspend {};
-    sigaction(SIGTSTP, nullptr, &suspend);
-    job_control_ = suspend.sa_handler != SIG_IGN;
-  }
-  if (job_control_) caught.insert(caught.end(), {SIGTSTP, SIGCONT});
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;  // the waits look at the pipe; other calls simply go on
-  action.sa_handler = queue_signal;
-  for (int number : caught) {
+  const auto catch_signal = [this](int number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = handler;
+    action.sa_flags = flags;
     Saved saved{number, {}};
     sigaction(number, &action, &saved.action);
     saved_.push_back(saved);
+  };
+  // A signal that was ignored at the start stays ignored, as whoever started the program asked
+  // (nohup, or a shell's trap). An ending signal breaks off a blocked write (no SA_RESTART), so
+  // that the program ends at once even when its reader has stopped reading.
+  for (int number : ending_signals) {
+    if (!ignored(number)) catch_signal(number, queue_ending_signal, 0);
   }
-  struct sigaction ignore {};
-  sigemptyset(&ignore.sa_mask);
-  ignore.sa_handler = SIG_IGN;
-  Saved saved{SIGPIPE, {}};
-  sigaction(SIGPIPE, &ignore, &saved.action);
-  saved_.push_back(saved);
+  // The waits look at the pipe for these; other calls simply go on.
+  if (window_changes) catch_signal(SIGWINCH, queue_signal, SA_RESTART);
+  job_control_ = job_control && !ignored(SIGTSTP);
+  if (job_control_) {
+    catch_signal(SIGTSTP, queue_signal, SA_RESTART);
+    catch_signal(SIGCONT, queue_signal, SA_RESTART);
+  }
+  catch_signal(SIGPIPE, SIG_IGN, 0);
 }
 
 SignalWatch::~SignalWatch() {
@@ -76,6 +94,11 @@ void SignalWatch::stop_process() {
   sigaction(SIGTSTP, &stop, &caught);
   kill(0, SIGTSTP);  // the signal lands before kill returns: here the process stops
   sigaction(SIGTSTP, &caught, nullptr);
+}
+
+std::optional<int> SignalWatch::ending() const {
+  if (ending_signal == 0) return std::nullopt;
+  return static_cast<int>(ending_signal);
 }
 
 std::optional<int> SignalWatch::next() {

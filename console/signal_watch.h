@@ -1,7 +1,9 @@
-// Signals turned into something a wait can see. While a SignalWatch lives, SIGINT, SIGTERM and
-// SIGHUP (and when asked SIGWINCH, and SIGTSTP with SIGCONT for job control) are caught and
-// queued on a self-pipe, and SIGPIPE is ignored so that a closed output shows up as a write
-// error; the handlers before it come back when it goes. At most one lives at a time.
+// Signals turned into something a wait can see. While a SignalWatch lives, the signals that
+// would end the program from outside (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like, unless
+// they were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
+// control, are caught and queued on a self-pipe; SIGPIPE is ignored so that a closed output
+// shows up as a write error. The handlers before it come back when it goes. At most one lives
+// at a time.
 #pragma once
 
 #include <signal.h>
@@ -24,6 +26,8 @@ class SignalWatch {
   int fd() const { return read_fd_; }
   // The next signal that arrived, oldest first; nothing when none is waiting.
   std::optional<int> next();
+  // The first signal that arrived to end the program, whether or not next() has taken it yet.
+  std::optional<int> ending() const;
 
   // Whether SIGTSTP and SIGCONT are caught.
   bool job_control() const { return job_control_; }

@@ -55,7 +55,9 @@ void TerminalDisplay::draw() {
   std::string bytes;
   if (!fits()) {
     if (shows_ == Shows::notice) return;
-    bytes = std::string(clear_window) + "\x1b[?25l" + window_notice(program_, window_);
+    // The line end leaves the cursor below the notice, where a shell would go on if the
+    // program ended now.
+    bytes = std::string(clear_window) + "\x1b[?25l" + window_notice(program_, window_) + "\r\n";
     renderer_.forget();
     out_.write(bytes);
     shows_ = Shows::notice;

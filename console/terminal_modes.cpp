@@ -1,9 +1,53 @@
 // Raw mode and its undoing.
 #include "terminal_modes.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "fd_sink.h"
 
 namespace almanac {
+namespace {
+
+// Sets the modes even when a signal breaks off the wait for the output to drain.
+void set_modes(int fd, const termios& modes) {
+  while (tcsetattr(fd, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
+volatile sig_atomic_t continued = 0;
+
+extern "C" void note_continued(int) {
+  continued = 1;
+}
+
+bool stops_on(int number) {
+  struct sigaction current {};
+  sigaction(number, nullptr, &current);
+  sigset_t blocked;
+  sigprocmask(SIG_BLOCK, nullptr, &blocked);
+  return current.sa_handler == SIG_DFL && sigismember(&blocked, number) == 0;
+}
+
+}  // namespace
+
+void wait_for_foreground(int fd) {
+  if (!stops_on(SIGTTIN)) return;
+  struct sigaction note {
+  }, before{};
+  sigemptyset(&note.sa_mask);
+  note.sa_handler = note_continued;
+  sigaction(SIGCONT, &note, &before);
+  for (pid_t front = tcgetpgrp(fd); front != -1 && front != getpgrp(); front = tcgetpgrp(fd)) {
+    continued = 0;
+    kill(0, SIGTTIN);  // the signal lands before kill returns: here the group stops
+    // Not stopped: the group is one that no shell could continue, and the stop was dropped.
+    if (!continued) break;
+  }
+  sigaction(SIGCONT, &before, nullptr);
+}
 
 TerminalModes::TerminalModes(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   if (tcgetattr(in_fd_, &saved_) != 0) return;
@@ -14,8 +58,8 @@ TerminalModes::TerminalModes(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out
   raw_.c_iflag &=
       ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK | PARMRK);
   // Output: bytes go out as sent; the display moves the cursor itself and never relies on a
-  // line feed becoming CR LF.
-  raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  // line feed becoming CR LF. Plain lines printed on the terminal still need that.
+  if (out_fd_ >= 0) raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   // Local: one key at a time without line editing or echo (the console echoes what it
   // accepts); Ctrl-C arrives as a key, so that it ends the program through the console like any
   // other end; Ctrl-Z too, so that the program gives the terminal back before it stops; Ctrl-V
@@ -38,12 +82,12 @@ void TerminalModes::suspend() {
   if (out_fd_ >= 0 && !write_all(out_fd_, "\x1b[0m\x1b[?25h")) {
     // The terminal is gone; there is nothing left to restore on it.
   }
-  if (saved_ok_) tcsetattr(in_fd_, TCSADRAIN, &saved_);
+  if (saved_ok_) set_modes(in_fd_, saved_);
 }
 
 // TCSADRAIN, not TCSAFLUSH: keys typed ahead are kept.
 void TerminalModes::resume() {
-  if (saved_ok_) tcsetattr(in_fd_, TCSADRAIN, &raw_);
+  if (saved_ok_) set_modes(in_fd_, raw_);
 }
 
 }  // namespace almanac

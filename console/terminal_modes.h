@@ -9,7 +9,8 @@ namespace almanac {
 class TerminalModes {
  public:
   // Puts the terminal on in_fd into raw mode. out_fd is the terminal the screen is drawn on,
-  // or -1 when the screen goes elsewhere (then nothing is ever written to the terminal).
+  // or -1 when the screen is not drawn there (then nothing is ever written to the terminal, and
+  // its output keeps turning line feeds into new lines).
   TerminalModes(int in_fd, int out_fd);
   ~TerminalModes();
   TerminalModes(const TerminalModes&) = delete;
@@ -27,5 +28,11 @@ class TerminalModes {
   termios saved_{};
   termios raw_{};
 };
+
+// A program started in the background (`monthview &`) must not take the terminal's modes while
+// the shell's line editor has it: this stops the process group, as reading the terminal would,
+// until the shell brings it to the foreground. Call it before any signal is caught, so that
+// `kill %1` ends a program still waiting here at once.
+void wait_for_foreground(int fd);
 
 }  // namespace almanac

@@ -58,6 +58,9 @@ ProgramRun run_binary(const std::string& binary, std::string_view keys,
                                    0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
+  // Nothing of the test's own goes with it: the program starts with three descriptors, as
+  // from a shell.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::vector<std::string> words{binary};
   words.insert(words.end(), args.begin(), args.end());

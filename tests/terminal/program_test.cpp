@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console.h"
@@ -173,17 +177,18 @@ TEST(Program, AClosedStdoutEndsTheRunCleanly) {
   EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
 }
 
-// The probe started with one of stdin or stdout closed, the other two on files.
-ProgramRun run_probe_without(int closed_fd) {
+// The probe started with its standard files set up by `arrange` (stdin on /dev/null, stdout and
+// stderr on files to begin with), and what it wrote on stderr.
+ProgramRun run_probe_arranged(const std::function<void(posix_spawn_file_actions_t*)>& arrange) {
   const TempFolder streams;
-  const std::string paths[] = {"/dev/null", (streams.path() / "out").string(),
-                               (streams.path() / "err").string()};
+  const std::string out_path = (streams.path() / "out").string();
+  const std::string err_path = (streams.path() / "err").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, paths[0].c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, paths[1].c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, paths[2].c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addclose(&actions, closed_fd);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT, 0600);
+  arrange(&actions);
   char name[] = "probe";
   char* argv[] = {name, nullptr};
   pid_t pid = -1;
@@ -192,20 +197,101 @@ ProgramRun run_probe_without(int closed_fd) {
     finished.status = wait_for_status(pid);
   }
   posix_spawn_file_actions_destroy(&actions);
-  std::ifstream err(paths[2]);
+  std::ifstream err(err_path);
   std::getline(err, finished.err);
   return finished;
 }
 
-// A closed descriptor must not be taken for the files the program opens itself: with stdin
-// closed the probe once read its own signal pipe and waited for ever.
-TEST(Program, AClosedStdinOrStdoutEndsTheRunAsAFailure) {
-  const ProgramRun no_input = run_probe_without(STDIN_FILENO);
-  EXPECT_EQ(no_input.status, 1);
-  EXPECT_EQ(no_input.err, "probe: end of input");
-  const ProgramRun no_output = run_probe_without(STDOUT_FILENO);
-  EXPECT_EQ(no_output.status, 1);
-  EXPECT_EQ(no_output.err, "probe: write error on standard output: Bad file descriptor");
+// A closed descriptor must not be taken for the files the program opens itself (with stdin
+// closed the probe once read its own signal pipe and waited for ever), and a closed stderr pipe
+// must not turn the end into a death by SIGPIPE.
+TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
+  int broken[2];
+  ASSERT_EQ(pipe(broken), 0);
+  close(broken[0]);
+  struct Case {
+    const char* label;
+    std::function<void(posix_spawn_file_actions_t*)> arrange;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"stdin closed",
+       [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 0); },
+       "probe: end of input"},
+      {"stdout closed",
+       [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 1); },
+       "probe: write error on standard output: Bad file descriptor"},
+      {"stderr a pipe nobody reads",
+       [&](posix_spawn_file_actions_t* actions) {
+         posix_spawn_file_actions_adddup2(actions, broken[1], 2);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ProgramRun finished = run_probe_arranged(c.arrange);
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.err, c.err);
+  }
+  close(broken[1]);
+}
+
+// With no descriptor left for its signal pipe the probe cannot begin: it says so and fails.
+TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
+  const ProgramRun finished =
+      run_binary("/bin/sh", "", {"-c", "ulimit -n 4 && exec \"$0\"", PROBE_BINARY});
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.err, "probe: cannot make the signal pipe\n");
+}
+
+// A signal that was ignored when the program started (nohup) stays ignored.
+TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &before);
+  Probe probe({}, "n", true, false);
+  sigaction(SIGHUP, &before, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (out.find("NAME?") == std::string::npos) {
+    const ssize_t n = read(probe.out, buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(probe.pid, SIGHUP);
+  probe.close_input();
+  const ProgramRun finished = probe.finish();
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.err, "probe: end of input\n");
+}
+
+// A program blocked writing to a reader that has stopped reading still ends on SIGTERM, at once
+// and with its status, without the reader reading on.
+TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
+  std::string keys = "n";
+  for (int pass = 0; pass < 100; ++pass) keys += "a\rky";
+  Probe probe({}, keys, true, false);
+  const auto give_up = [start = std::chrono::steady_clock::now()] {
+    return std::chrono::steady_clock::now() > start + std::chrono::seconds(20);
+  };
+  // What the kernel says the probe waits in: a write to the full pipe.
+  const std::string wait_channel = "/proc/" + std::to_string(probe.pid) + "/wchan";
+  for (std::string waits_in; waits_in.find("pipe_write") == std::string::npos && !give_up();) {
+    std::ifstream(wait_channel) >> waits_in;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(probe.pid, SIGTERM);
+  int wait_status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(probe.pid, &wait_status, WNOHANG)) == 0 && !give_up()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
+  ASSERT_EQ(ended, probe.pid) << "still blocked; once read, it ended with " << finished.status;
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  EXPECT_EQ(WEXITSTATUS(wait_status), 128 + SIGTERM);
+  EXPECT_EQ(finished.err, "");
 }
 
 TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {

@@ -34,7 +34,7 @@ TEST(TerminalDisplay, ASmallWindowGetsANoticeUntilItIsLargeEnough) {
 
   terminal.show(screen, Moment::wait);
   EXPECT_EQ(terminal.sends.back().bytes,
-            clear_and_hide + "probe needs a window of 80 x 25; this one is 70 x 20");
+            clear_and_hide + "probe needs a window of 80 x 25; this one is 70 x 20\r\n");
   screen.at(7, 35).code = 'X';
   terminal.show(screen, Moment::echo);
   EXPECT_EQ(terminal.sends.back().bytes, "");
@@ -42,7 +42,7 @@ TEST(TerminalDisplay, ASmallWindowGetsANoticeUntilItIsLargeEnough) {
   terminal.window = {24, 120};
   terminal.display.window_changed();
   EXPECT_EQ(terminal.sink.text.substr(terminal.sink.text.rfind("\x1b[2J") + 4),
-            "\x1b[?25lprobe needs a window of 80 x 25; this one is 120 x 24");
+            "\x1b[?25lprobe needs a window of 80 x 25; this one is 120 x 24\r\n");
 
   terminal.window = {25, 80};
   terminal.model = VtModel(25, 80);

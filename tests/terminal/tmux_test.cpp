@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -86,12 +87,12 @@ class OnATerminal : public ::testing::Test {
     if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  // The probe in a tmux window under the locale. Around it the shell keeps the terminal's modes
-  // before and after (stty -g), its pid, stderr and exit status in files, then waits so that
-  // the window stays as the probe left it.
-  static std::unique_ptr<TmuxSession> start(const std::string& locale) {
+  // The probe in a tmux window with these settings ("LC_ALL=C.UTF-8"). Around it the shell
+  // keeps the terminal's modes before and after (stty -g), its pid, stderr and exit status in
+  // files, then waits so that the window stays as the probe left it.
+  static std::unique_ptr<TmuxSession> start(const std::string& settings) {
     const std::string command =
-        "stty -g > before; LC_ALL=" + locale +
+        "stty -g > before; " + settings +
         " sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
         "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
     auto session = std::make_unique<TmuxSession>(command);
@@ -113,6 +114,19 @@ class OnATerminal : public ::testing::Test {
     return static_cast<pid_t>(std::stoi(session.read_file("pid")));
   }
 
+  // Polls until the process is stopped.
+  static bool wait_until_stopped(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+      std::string number, name, state;
+      stat >> number >> name >> state;
+      if (state == "T") return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   // Polls until the probe has ended and its shell has reaped it: keys typed sooner could still
   // reach the probe's last read and be lost with it.
   static bool wait_until_gone(pid_t pid) {
@@ -131,7 +145,7 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
                                 std::vector<Key>{Key::no_code} + keys_of("n");
   const std::vector<Screen> waits = expected_waits(keys);
   ASSERT_EQ(waits.size(), 5u);
-  const auto session = start("C.UTF-8");
+  const auto session = start("LC_ALL=C.UTF-8");
   EXPECT_TRUE(pane_shows(*session, waits[0]));  // the colour question
   session->type("y");
   EXPECT_TRUE(pane_shows(*session, waits[1]));  // the red title screen and the name prompt
@@ -155,7 +169,7 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
 
 TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
   const std::vector<Screen> waits = expected_waits(keys_of("njan\rke"));
-  const auto session = start("C.UTF-8");
+  const auto session = start("LC_ALL=C.UTF-8");
   session->type("n");
   EXPECT_TRUE(pane_shows(*session, waits[1]));  // the cyan title screen
   session->type("jan");
@@ -173,7 +187,7 @@ TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
 TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
   const std::vector<Screen> waits =
       expected_waits(keys_of("nja") + std::vector<Key>{Key::interrupt});
-  const auto session = start("C.UTF-8");
+  const auto session = start("LC_ALL=C.UTF-8");
   session->type("n");
   session->type("ja");
   EXPECT_TRUE(session->wait_for_text("NAME? ja"));
@@ -186,9 +200,9 @@ TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
 }
 
 TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
-  for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1}) {
     SCOPED_TRACE(signal_number);
-    const auto session = start("C.UTF-8");
+    const auto session = start("LC_ALL=C.UTF-8");
     session->type("n");
     EXPECT_TRUE(session->wait_for_text("NAME?"));
     kill(probe_pid(*session), signal_number);
@@ -200,7 +214,7 @@ TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
 
 TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   const std::vector<Screen> waits = expected_waits(keys_of("y"));
-  const auto session = start("C.UTF-8");
+  const auto session = start("LC_ALL=C.UTF-8");
   session->type("y");
   EXPECT_TRUE(pane_shows(*session, waits[1]));
   session->resize(60, 20);
@@ -253,9 +267,65 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
   EXPECT_TRUE(ended.modes_restored);
 }
 
+// Started in the background, the program waits stopped until fg brings it to the foreground;
+// kill %1 ends it there at once, the terminal untouched.
+TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
+  for (const bool brought_forward : {true, false}) {
+    SCOPED_TRACE(brought_forward ? "fg" : "kill %1");
+    TmuxSession session("PS1='$ ' exec bash --norc --noprofile -i");
+    session.type(
+        "stty -g > before; LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+        "' 2> err &");
+    session.press({"Enter"});
+    ASSERT_TRUE(session.wait_for_file("pid"));
+    ASSERT_TRUE(wait_until_stopped(probe_pid(session)));
+    if (brought_forward) {
+      session.type("fg");
+      session.press({"Enter"});
+      ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+      session.press({"C-c"});
+      ASSERT_TRUE(wait_until_gone(probe_pid(session)));
+      session.type("echo $? > status.part; stty -g > after; mv status.part status");
+    } else {
+      session.type("kill %1");
+      session.press({"Enter"});
+      ASSERT_TRUE(wait_until_gone(probe_pid(session)));
+      session.type("wait %1; echo $? > status.part; stty -g > after; mv status.part status");
+    }
+    session.press({"Enter"});
+    const Ended ended = wait_for_end(session);
+    EXPECT_EQ(ended.status, brought_forward ? 130 : 128 + SIGTERM);
+    EXPECT_TRUE(ended.modes_restored);
+  }
+}
+
+// A terminal that says it is dumb gets the plain pages, line by line and without colours.
+TEST_F(OnATerminal, ADumbTerminalGetsPlainPages) {
+  const auto session = start("LC_ALL=C.UTF-8 TERM=dumb");
+  session->type("y");
+  EXPECT_TRUE(session->wait_for_text("NAME?"));
+  const std::string shown = session->capture();
+  EXPECT_EQ(shown.find("\x1b["), std::string::npos) << shown;
+  EXPECT_NE(session->text().find("\n  "), std::string::npos);  // lines start at column 1
+  session->press({"C-c"});
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
+}
+
+// A UTF-8 locale this machine does not have still means a UTF-8 terminal.
+TEST_F(OnATerminal, AMissingUtf8LocaleStillGivesTheGlyphs) {
+  const std::vector<Screen> waits = expected_waits(keys_of("y"));
+  const auto session = start("LC_ALL= LC_CTYPE= LANG=xx_XX.UTF-8");
+  session->type("y");
+  EXPECT_TRUE(pane_shows(*session, waits[1]));
+  session->press({"C-c"});
+  EXPECT_EQ(wait_for_end(*session).status, 130);
+}
+
 TEST_F(OnATerminal, WithoutUtf8TheGlyphsAreAsciiLookAlikes) {
   const std::vector<Screen> waits = expected_waits(keys_of("y"));
-  const auto session = start("C");
+  const auto session = start("LC_ALL=C");
   session->type("y");
   EXPECT_TRUE(pane_shows(*session, waits[1], false));
   session->press({"C-c"});
