@@ -238,6 +238,9 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
 
 // With no descriptor left for its signal pipe the probe cannot begin: it says so and fails.
 TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own checks need descriptors too";
+#endif
   const ProgramRun finished =
       run_binary("/bin/sh", "", {"-c", "ulimit -n 4 && exec \"$0\"", PROBE_BINARY});
   EXPECT_EQ(finished.status, 1);
