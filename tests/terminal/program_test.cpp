@@ -75,6 +75,18 @@ struct Probe {
     err = err_pipe[0];
   }
 
+  // Reads stdout until it holds `text`, when the probe waits at that prompt; false if it ends.
+  bool read_until(const std::string& text) const {
+    std::string seen;
+    char buffer[4096];
+    while (seen.find(text) == std::string::npos) {
+      const ssize_t n = read(out, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
   void close_input() {
     if (in >= 0) close(in);
     in = -1;
@@ -255,13 +267,7 @@ TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
   sigaction(SIGHUP, &ignore, &before);
   Probe probe({}, "n", true, false);
   sigaction(SIGHUP, &before, nullptr);
-  std::string out;
-  char buffer[4096];
-  while (out.find("NAME?") == std::string::npos) {
-    const ssize_t n = read(probe.out, buffer, sizeof buffer);
-    ASSERT_GT(n, 0);
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
+  ASSERT_TRUE(probe.read_until("NAME?"));
   kill(probe.pid, SIGHUP);
   probe.close_input();
   const ProgramRun finished = probe.finish();
@@ -299,14 +305,7 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
 
 TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
   Probe probe({}, "n", true, false);
-  std::string out;
-  char buffer[4096];
-  // Waits for the first page, so that the probe is waiting for the name.
-  while (out.find("NAME?") == std::string::npos) {
-    const ssize_t n = read(probe.out, buffer, sizeof buffer);
-    ASSERT_GT(n, 0);
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
+  ASSERT_TRUE(probe.read_until("NAME?"));
   kill(probe.pid, SIGTERM);
   const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 128 + SIGTERM);

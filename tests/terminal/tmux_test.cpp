@@ -13,6 +13,7 @@
 #include "console.h"
 #include "console_error.h"
 #include "memory_host.h"
+#include "plain_display.h"
 #include "probe_dialogue.h"
 #include "tmux_session.h"
 #include "vt_model.h"
@@ -299,14 +300,25 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
   }
 }
 
-// A terminal that says it is dumb gets the plain pages, line by line and without colours.
+// The line of a text that holds `part`, or nothing.
+std::string line_holding(const std::string& text, const std::string& part) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(part) != std::string::npos) return line;
+  }
+  return "";
+}
+
+// A terminal that says it is dumb gets the plain pages, without colours, each line from the
+// first column.
 TEST_F(OnATerminal, ADumbTerminalGetsPlainPages) {
+  const std::vector<Screen> waits = expected_waits(keys_of("y"));
   const auto session = start("LC_ALL=C.UTF-8 TERM=dumb");
   session->type("y");
   EXPECT_TRUE(session->wait_for_text("NAME?"));
   const std::string shown = session->capture();
   EXPECT_EQ(shown.find("\x1b["), std::string::npos) << shown;
-  EXPECT_NE(session->text().find("\n  "), std::string::npos);  // lines start at column 1
+  EXPECT_EQ(line_holding(session->text(), "NAME?"), line_holding(plain_page(waits[1]), "NAME?"));
   session->press({"C-c"});
   const Ended ended = wait_for_end(*session);
   EXPECT_EQ(ended.status, 130);
