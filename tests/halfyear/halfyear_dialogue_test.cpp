@@ -35,7 +35,7 @@ bool is_blank(const Screen& screen) {
 struct DialogueRun {
   MemoryHost host;
   std::vector<int> loads;
-  std::vector<Screen> at_load;  // the screen as it stood when each file was asked for
+  std::vector<Screen> at_load;            // the screen as it stood when each file was asked for
   std::vector<std::size_t> busy_at_load;  // how many busy screens had been shown by then
 
   explicit DialogueRun(std::string_view keys, std::vector<Key> extra_keys = {}) : host(keys) {
