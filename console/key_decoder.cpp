@@ -54,32 +54,53 @@ std::optional<DecodedKey> decode_high(std::string_view bytes, bool final) {
   return DecodedKey{Key::no_code, used};
 }
 
-// ESC at the front. ESC [ starts a CSI sequence, complete at its final byte 0x40..0x7E after
-// parameter and intermediate bytes 0x20..0x3F; ESC O x is an SS3 sequence of one byte x. Of all
-// complete sequences only cursor-left has a meaning of its own. Anything that does not continue
-// a sequence, and a sequence left unfinished at the end, makes the ESC a plain Escape and leaves
-// the bytes after it to be keys of their own.
-std::optional<DecodedKey> decode_escape(std::string_view bytes, bool final) {
+// A sequence's key: only cursor-left has a meaning of its own; with a modifier or a count
+// (ESC [ 1 ; 5 D) it is another key.
+DecodedKey sequence_key(std::size_t used, unsigned char final_byte) {
+  const bool left = final_byte == 'D' && used == 3;
+  return DecodedKey{left ? Key::cursor_left : Key::no_code, used};
+}
+
+// ESC [ at the front: a CSI sequence, complete at its final byte 0x40..0x7E after parameter and
+// intermediate bytes 0x20..0x3F. Two forms of terminals' own are taken whole as well: the Linux
+// console's F1 to F5, ESC [ [ and a letter, and rxvt's shifted keys, which end in $ (ESC [ 2 3 $).
+std::optional<DecodedKey> decode_csi(std::string_view bytes, bool final) {
   const DecodedKey escape{Key::escape, 1};
-  if (bytes.size() < 2) return final ? std::optional(escape) : std::nullopt;
-  const unsigned char kind = byte_at(bytes, 1);
-  if (kind == 'O') {
-    if (bytes.size() < 3) return final ? std::optional(escape) : std::nullopt;
-    const unsigned char x = byte_at(bytes, 2);
-    if (x < 0x20 || x > 0x7E) return escape;
-    return DecodedKey{x == 'D' ? Key::cursor_left : Key::no_code, 3};
-  }
-  if (kind != '[') return escape;
-  for (std::size_t i = 2; i < bytes.size() && i < max_sequence; ++i) {
+  std::size_t i = 2;
+  if (bytes.size() > 2 && byte_at(bytes, 2) == '[') i = 3;
+  for (; i < bytes.size() && i < max_sequence; ++i) {
     const unsigned char b = byte_at(bytes, i);
-    if (b >= 0x40 && b <= 0x7E) {
-      const bool left = b == 'D' && i == 2;  // with a modifier or a count it is another key
-      return DecodedKey{left ? Key::cursor_left : Key::no_code, i + 1};
+    if ((b >= 0x40 && b <= 0x7E) || (b == '$' && i > 2)) {
+      return sequence_key(i + 1, b);
     }
     if (b < 0x20 || b > 0x3F) return escape;
   }
   if (bytes.size() >= max_sequence) return escape;
   return final ? std::optional(escape) : std::nullopt;
+}
+
+// ESC O at the front: an SS3 sequence, one byte 0x20..0x7E after any digits and semicolons
+// (ESC O 5 P, a modified F1 on some terminals).
+std::optional<DecodedKey> decode_ss3(std::string_view bytes, bool final) {
+  const DecodedKey escape{Key::escape, 1};
+  for (std::size_t i = 2; i < bytes.size() && i < max_sequence; ++i) {
+    const unsigned char b = byte_at(bytes, i);
+    if (b < 0x20 || b > 0x7E) return escape;
+    if (b < '0' || b > ';') return sequence_key(i + 1, b);
+  }
+  if (bytes.size() >= max_sequence) return escape;
+  return final ? std::optional(escape) : std::nullopt;
+}
+
+// ESC at the front. ESC [ and ESC O start a sequence. Anything else after the ESC, and a
+// sequence left unfinished at the end, makes the ESC a plain Escape and leaves the bytes after
+// it to be keys of their own.
+std::optional<DecodedKey> decode_escape(std::string_view bytes, bool final) {
+  const DecodedKey escape{Key::escape, 1};
+  if (bytes.size() < 2) return final ? std::optional(escape) : std::nullopt;
+  if (bytes[1] == '[') return decode_csi(bytes, final);
+  if (bytes[1] == 'O') return decode_ss3(bytes, final);
+  return escape;
 }
 
 }  // namespace
