@@ -44,11 +44,27 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
 };
 // clang-format on
 
+// The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
+// : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
+// clang-format off
 constexpr std::string_view ascii_glyphs =
-    " @@vdcs*o0o%%*#*><|!PS_|^v><L-^v !\"#$%&'()*+,-./0123456789:;<=>?"
-    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~^"
-    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<<:%#|+++++#|+++++"
-    "+++-++++#+##=#=++++++++++++#_[]\"aBGpSsmtPOOd8pen=+><()/=o..Vn2# ";
+    " @@vdcs*o0o%%*#*"  // 0..15
+    "><|!PS_|^v><L-^v"  // 16..31
+    " !\"#$%&'()*+,-./"  // 32..47
+    "0123456789:;<=>?"  // 48..63
+    "@ABCDEFGHIJKLMNO"  // 64..79
+    "PQRSTUVWXYZ[\\]^_"  // 80..95
+    "`abcdefghijklmno"  // 96..111
+    "pqrstuvwxyz{|}~^"  // 112..127
+    "CueaaaaceeeiiiAA"  // 128..143
+    "EaAooouuyOUcLYPf"  // 144..159
+    "aiounNao?--24!<>"  // 160..175
+    ":%#|++++++|+++++"  // 176..191
+    "++++-++++++++=++"  // 192..207
+    "+++++++++++#_[]\""  // 208..223
+    "aBGpSsmtPOOd8pen"  // 224..239
+    "=+><()/=o..Vn2# ";  // 240..255
+// clang-format on
 static_assert(ascii_glyphs.size() == 256);
 
 }  // namespace
