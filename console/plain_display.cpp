@@ -21,4 +21,8 @@ void PlainDisplay::show(const Screen& screen, Moment moment) {
   last_page_ = std::move(page);
 }
 
+void PlainDisplay::repeat_last_page() {
+  out_.write(last_page_);
+}
+
 }  // namespace almanac

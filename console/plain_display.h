@@ -17,6 +17,10 @@ class PlainDisplay : public Display {
   // echo of a field being typed writes nothing.
   void show(const Screen& screen, Moment moment) override;
 
+  // Writes the last page again: a terminal showing the pages has shown other things since (the
+  // shell, while the program was stopped).
+  void repeat_last_page();
+
  private:
   ByteSink& out_;
   std::string last_page_;

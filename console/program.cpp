@@ -136,16 +136,19 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
     display = &plain.emplace(out);
   }
   if (signals.job_control()) {
-    // Raw mode again and the screen drawn whole: a stop may have changed both.
-    events.continued = [&modes, &terminal] {
+    // Raw mode again and the screen drawn whole, or the page printed again on a terminal that
+    // shows pages: a stop may have changed both.
+    const bool pages_on_terminal = !on_terminal && isatty(STDOUT_FILENO) == 1;
+    events.continued = [&modes, &terminal, &plain, pages_on_terminal] {
       modes->resume();
       if (terminal) terminal->window_changed();
+      if (plain && pages_on_terminal) plain->repeat_last_page();
     };
-    events.suspend = [&modes, &terminal, &signals, continued = events.continued] {
+    // The SIGCONT that ends the stop is queued like any other, and continued() answers it.
+    events.suspend = [&modes, &terminal, &signals] {
       if (terminal) terminal->give_back();
       modes->suspend();
       signals.stop_process();
-      continued();
     };
   }
   FdKeyboard keyboard(STDIN_FILENO, keys_from_terminal, &signals, events);

@@ -75,6 +75,9 @@ TEST(PlainDisplay, WritesEachNewPageOnceAtWaitsAndTheEnd) {
     display.show(*step.screen, step.moment);
     EXPECT_EQ(sink.text.substr(before), step.written);
   }
+  const std::size_t before = sink.text.size();
+  display.repeat_last_page();
+  EXPECT_EQ(sink.text.substr(before), hello_page);
 }
 
 }  // namespace
