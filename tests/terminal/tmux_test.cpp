@@ -115,29 +115,31 @@ class OnATerminal : public ::testing::Test {
     return static_cast<pid_t>(std::stoi(session.read_file("pid")));
   }
 
-  // Polls until the process is stopped.
-  static bool wait_until_stopped(pid_t pid) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (;;) {
-      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-      std::string number, name, state;
-      stat >> number >> name >> state;
-      if (state == "T") return true;
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+  // The process's state as /proc shows it ('T' stopped, 'Z' ended but not yet reaped), or
+  // nothing once it is gone.
+  static char process_state(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name;
+    char state = '\0';
+    stat >> number >> name >> state;
+    return state;
   }
 
-  // Polls until the probe has ended and its shell has reaped it: keys typed sooner could still
-  // reach the probe's last read and be lost with it.
-  static bool wait_until_gone(pid_t pid) {
+  // Polls until the process's state is one of `states`.
+  static bool wait_for_state(pid_t pid, std::string_view states) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (kill(pid, 0) == 0) {
+    while (states.find(process_state(pid)) == std::string_view::npos) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
   }
+
+  static bool wait_until_stopped(pid_t pid) { return wait_for_state(pid, "T"); }
+
+  // Polls until the probe has ended, reaped or not: keys typed sooner could still reach the
+  // probe's last read and be lost with it.
+  static bool wait_until_gone(pid_t pid) { return wait_for_state(pid, std::string_view("Z\0", 2)); }
 };
 
 TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
@@ -269,7 +271,8 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
 }
 
 // Started in the background, the program waits stopped until fg brings it to the foreground;
-// kill %1 ends it there at once, the terminal untouched.
+// kill %1 ends it there at once, the terminal untouched. (Its status is left unread: an
+// interactive shell may report the stop it still remembers.)
 TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
   for (const bool brought_forward : {true, false}) {
     SCOPED_TRACE(brought_forward ? "fg" : "kill %1");
@@ -285,17 +288,17 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
       session.press({"Enter"});
       ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
       session.press({"C-c"});
-      ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-      session.type("echo $? > status.part; stty -g > after; mv status.part status");
     } else {
       session.type("kill %1");
       session.press({"Enter"});
-      ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-      session.type("wait %1; echo $? > status.part; stty -g > after; mv status.part status");
     }
+    ASSERT_TRUE(wait_until_gone(probe_pid(session)));
+    session.type("echo $? > status.part; stty -g > after; mv status.part status");
     session.press({"Enter"});
     const Ended ended = wait_for_end(session);
-    EXPECT_EQ(ended.status, brought_forward ? 130 : 128 + SIGTERM);
+    if (brought_forward) {
+      EXPECT_EQ(ended.status, 130);
+    }
     EXPECT_TRUE(ended.modes_restored);
   }
 }
