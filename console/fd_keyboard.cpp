@@ -30,6 +30,7 @@ std::optional<Key> FdKeyboard::next_key() {
       pending_.erase(0, decoded->used);
       if (decoded->key != ctrl_z || !events_.suspend) return decoded->key;
       events_.suspend();
+      take_signals();  // the SIGCONT: the terminal is taken again before any key after the stop
       final = false;
       continue;
     }

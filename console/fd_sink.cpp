@@ -13,10 +13,6 @@ namespace almanac {
 
 bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give_up) {
   while (!bytes.empty()) {
-    if (give_up && give_up()) {
-      errno = EINTR;
-      return false;
-    }
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // A descriptor left non-blocking by whoever started us: wait until it takes more.
@@ -25,7 +21,13 @@ bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give
     }
     if (n >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
+      if (bytes.empty()) break;
     } else if (errno != EINTR) {
+      return false;
+    }
+    // Cut short or interrupted: perhaps by a signal that ends the program.
+    if (give_up && give_up()) {
+      errno = EINTR;
       return false;
     }
   }

@@ -17,8 +17,8 @@ class FdSink : public ByteSink {
       : fd_(fd), name_(std::move(name)), signals_(signals) {}
 
   // Writes everything, across short writes and interruptions. The first failure (a closed pipe,
-  // a vanished terminal) throws a ConsoleError; so does any write once a signal to end the
-  // program has arrived, even one blocked on a reader that has stopped reading. After either
+  // a vanished terminal) throws a ConsoleError; so does a write that a signal to end the
+  // program breaks off, even one blocked on a reader that has stopped reading. After either
   // the sink drops all bytes, so that the trap's last look at the screen cannot fail or block.
   void write(std::string_view bytes) override;
 
@@ -29,9 +29,9 @@ class FdSink : public ByteSink {
   bool broken_ = false;
 };
 
-// Writes all of the bytes to fd; false on an error, with errno set. Interruptions are retried;
-// when `give_up` is given and says so, before a write or after an interruption, the writing
-// stops with errno EINTR. For the few places that cannot throw.
+// Writes all of the bytes to fd; false on an error, with errno set. Short writes and
+// interruptions are carried on from, unless `give_up` is given and says so after one; then the
+// writing stops with errno EINTR. For the few places that cannot throw.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes,
                              const std::function<bool()>& give_up = {});
 

@@ -120,7 +120,9 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   if (keys_from_terminal) wait_for_foreground(STDIN_FILENO);
   SignalWatch signals(on_terminal, keys_from_terminal);
   std::optional<TerminalModes> modes;
-  if (keys_from_terminal) modes.emplace(STDIN_FILENO, on_terminal ? STDOUT_FILENO : -1);
+  if (keys_from_terminal) {
+    modes.emplace(STDIN_FILENO, on_terminal ? STDOUT_FILENO : -1, &signals);
+  }
 
   FdSink out(STDOUT_FILENO, "standard output", &signals);
   std::optional<TerminalDisplay> terminal;
@@ -144,11 +146,12 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
       if (terminal) terminal->window_changed();
       if (plain && pages_on_terminal) plain->repeat_last_page();
     };
-    // The SIGCONT that ends the stop is queued like any other, and continued() answers it.
-    events.suspend = [&modes, &terminal, &signals] {
+    // The SIGCONT that ends a stop is queued like any other, and continued() answers it; a stop
+    // that never happened is answered at once.
+    events.suspend = [&modes, &terminal, &signals, continued = events.continued] {
       if (terminal) terminal->give_back();
       modes->suspend();
-      signals.stop_process();
+      if (!signals.stop_process()) continued();
     };
   }
   FdKeyboard keyboard(STDIN_FILENO, keys_from_terminal, &signals, events);
@@ -159,6 +162,9 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
     return 0;
   } catch (const ConsoleError& error) {
     show_last_screen(console);
+    // Whatever failed after a signal to end the program (a read or open it broke off) ends
+    // as that signal.
+    if (const std::optional<int> ending = signals.ending()) return 128 + *ending;
     const auto kind = error.kind();
     if (kind != ConsoleError::Kind::interrupted && kind != ConsoleError::Kind::signal) {
       report = std::string(info.name) + ": " + error.what() + "\n";

@@ -14,6 +14,7 @@ namespace {
 
 volatile sig_atomic_t signal_pipe_write = -1;
 volatile sig_atomic_t ending_signal = 0;
+volatile sig_atomic_t continued = 0;
 
 // The signals sent from outside that would end the program where it stands: caught, so that it
 // ends through its trap with the terminal restored.
@@ -37,6 +38,11 @@ extern "C" void queue_signal(int number) {
 
 extern "C" void queue_ending_signal(int number) {
   if (ending_signal == 0) ending_signal = number;
+  queue_signal(number);
+}
+
+extern "C" void queue_continue(int number) {
+  continued = 1;
   queue_signal(number);
 }
 
@@ -74,7 +80,7 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control) {
   job_control_ = job_control && !ignored(SIGTSTP);
   if (job_control_) {
     catch_signal(SIGTSTP, queue_signal, SA_RESTART);
-    catch_signal(SIGCONT, queue_signal, SA_RESTART);
+    catch_signal(SIGCONT, queue_continue, SA_RESTART);
   }
   catch_signal(SIGPIPE, SIG_IGN, 0);
 }
@@ -86,14 +92,16 @@ SignalWatch::~SignalWatch() {
   signal_pipe_write = -1;
 }
 
-void SignalWatch::stop_process() {
+bool SignalWatch::stop_process() {
   struct sigaction stop {};
   sigemptyset(&stop.sa_mask);
   stop.sa_handler = SIG_DFL;
   struct sigaction caught {};
   sigaction(SIGTSTP, &stop, &caught);
+  continued = 0;
   kill(0, SIGTSTP);  // the signal lands before kill returns: here the process stops
   sigaction(SIGTSTP, &caught, nullptr);
+  return continued != 0;
 }
 
 std::optional<int> SignalWatch::ending() const {

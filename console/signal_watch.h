@@ -32,8 +32,9 @@ class SignalWatch {
   // Whether SIGTSTP and SIGCONT are caught.
   bool job_control() const { return job_control_; }
   // Stops the process group, as the terminal's suspend key would, and returns once the process
-  // is continued.
-  void stop_process();
+  // is continued: true then, with the SIGCONT queued. False when the kernel dropped the stop, as
+  // it does for a group that no shell could continue (the program run as a session leader).
+  bool stop_process();
 
  private:
   struct Saved {

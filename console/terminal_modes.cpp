@@ -1,6 +1,7 @@
 // Raw mode and its undoing.
 #include "terminal_modes.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,10 +12,16 @@
 namespace almanac {
 namespace {
 
-// Sets the modes even when a signal breaks off the wait for the output to drain.
+// TCSADRAIN, not TCSAFLUSH: keys typed ahead are kept. A signal that breaks off the wait for
+// the output to drain does not keep the modes from being set.
 void set_modes(int fd, const termios& modes) {
   while (tcsetattr(fd, TCSADRAIN, &modes) != 0 && errno == EINTR) {
   }
+}
+
+bool writable_now(int fd) {
+  pollfd out{fd, POLLOUT, 0};
+  return poll(&out, 1, 0) == 1 && (out.revents & POLLOUT) != 0;
 }
 
 volatile sig_atomic_t continued = 0;
@@ -49,7 +56,8 @@ void wait_for_foreground(int fd) {
   sigaction(SIGCONT, &before, nullptr);
 }
 
-TerminalModes::TerminalModes(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+TerminalModes::TerminalModes(int in_fd, int out_fd, const SignalWatch* signals)
+    : in_fd_(in_fd), out_fd_(out_fd), signals_(signals) {
   if (tcgetattr(in_fd_, &saved_) != 0) return;
   saved_ok_ = true;
   raw_ = saved_;
@@ -79,13 +87,15 @@ TerminalModes::~TerminalModes() {
 }
 
 void TerminalModes::suspend() {
-  if (out_fd_ >= 0 && !write_all(out_fd_, "\x1b[0m\x1b[?25h")) {
+  // After a signal to end the program, a terminal that takes nothing more is left as it is.
+  const bool ending = signals_ && signals_->ending();
+  if (out_fd_ >= 0 && (!ending || writable_now(out_fd_)) &&
+      !write_all(out_fd_, "\x1b[0m\x1b[?25h")) {
     // The terminal is gone; there is nothing left to restore on it.
   }
   if (saved_ok_) set_modes(in_fd_, saved_);
 }
 
-// TCSADRAIN, not TCSAFLUSH: keys typed ahead are kept.
 void TerminalModes::resume() {
   if (saved_ok_) set_modes(in_fd_, raw_);
 }

@@ -4,14 +4,18 @@
 
 #include <termios.h>
 
+#include "signal_watch.h"
+
 namespace almanac {
 
 class TerminalModes {
  public:
   // Puts the terminal on in_fd into raw mode. out_fd is the terminal the screen is drawn on,
   // or -1 when the screen is not drawn there (then nothing is ever written to the terminal, and
-  // its output keeps turning line feeds into new lines).
-  TerminalModes(int in_fd, int out_fd);
+  // its output keeps turning line feeds into new lines). signals, when given, tells of a signal
+  // that ends the program: the terminal may have stopped reading, and the restore must not wait
+  // for it.
+  TerminalModes(int in_fd, int out_fd, const SignalWatch* signals = nullptr);
   ~TerminalModes();
   TerminalModes(const TerminalModes&) = delete;
   TerminalModes& operator=(const TerminalModes&) = delete;
@@ -24,6 +28,7 @@ class TerminalModes {
  private:
   int in_fd_;
   int out_fd_;
+  const SignalWatch* signals_;
   bool saved_ok_ = false;
   termios saved_{};
   termios raw_{};

@@ -28,7 +28,8 @@ struct YearFileReading {
 // stays valid until the next call.
 using ByteSource = std::function<std::string_view()>;
 
-// Reads the first 24 fields of a file; no piece after the one that completes them is asked for.
+// Reads the first 24 fields of a file. Pieces are asked for only as far as the 24th field and
+// the line end after it go: one piece past that line end at most, to see where it stops.
 YearFileReading read_year_fields(const ByteSource& next_piece);
 YearFileReading read_year_fields(std::string_view bytes);
 

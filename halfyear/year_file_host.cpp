@@ -29,12 +29,11 @@ class FileBytes {
   FileBytes& operator=(const FileBytes&) = delete;
   ~FileBytes() { ::close(fd_); }
 
+  // An interruption is a failure too: only a signal that ends the program breaks off a read.
   std::string_view next_piece() {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
-      if (got >= 0) return {buffer_, static_cast<std::size_t>(got)};
-      if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-    }
+    const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+    if (got < 0) throw std::system_error(errno, std::generic_category());
+    return {buffer_, static_cast<std::size_t>(got)};
   }
 
  private:

@@ -2,6 +2,7 @@
 // trap's line on stderr, the pages on stdout, closed standard files and a terminating signal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -275,32 +276,85 @@ TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
   EXPECT_EQ(finished.err, "probe: end of input\n");
 }
 
+// Polls until `done` says so; false once 20 seconds have passed.
+bool poll_until(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The kernel function a process waits in, as /proc shows it; "0" while it runs.
+std::string wait_channel(pid_t pid) {
+  std::string function;
+  std::ifstream("/proc/" + std::to_string(pid) + "/wchan") >> function;
+  return function;
+}
+
+// The process's exit status once it has ended, reaped here; -1 if it is still there after the
+// polling time, or did not exit.
+int exit_status_when_ended(pid_t pid) {
+  int wait_status = 0;
+  if (!poll_until([&] { return waitpid(pid, &wait_status, WNOHANG) == pid; })) return -1;
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}
+
 // A program blocked writing to a reader that has stopped reading still ends on SIGTERM, at once
 // and with its status, without the reader reading on.
 TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
   std::string keys = "n";
   for (int pass = 0; pass < 100; ++pass) keys += "a\rky";
   Probe probe({}, keys, true, false);
-  const auto give_up = [start = std::chrono::steady_clock::now()] {
-    return std::chrono::steady_clock::now() > start + std::chrono::seconds(20);
-  };
-  // What the kernel says the probe waits in: a write to the full pipe.
-  const std::string wait_channel = "/proc/" + std::to_string(probe.pid) + "/wchan";
-  for (std::string waits_in; waits_in.find("pipe_write") == std::string::npos && !give_up();) {
-    std::ifstream(wait_channel) >> waits_in;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  poll_until([&] { return wait_channel(probe.pid).find("pipe_write") != std::string::npos; });
   kill(probe.pid, SIGTERM);
-  int wait_status = 0;
-  pid_t ended = 0;
-  while ((ended = waitpid(probe.pid, &wait_status, WNOHANG)) == 0 && !give_up()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const int status = exit_status_when_ended(probe.pid);
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
-  ASSERT_EQ(ended, probe.pid) << "still blocked; once read, it ended with " << finished.status;
-  ASSERT_TRUE(WIFEXITED(wait_status));
-  EXPECT_EQ(WEXITSTATUS(wait_status), 128 + SIGTERM);
+  EXPECT_EQ(status, 128 + SIGTERM) << "once read, it ended with " << finished.status;
   EXPECT_EQ(finished.err, "");
+}
+
+// The same on a terminal that has stopped reading (a frozen window): neither the broken-off
+// frame nor the restore of the terminal waits for it.
+TEST(Program, ASignalEndsTheRunOnATerminalThatStoppedReading) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("TERM", "xterm", 1);
+    char name[] = "probe";
+    char* argv[] = {name, nullptr};
+    execv(PROBE_BINARY, argv);
+    _exit(127);
+  }
+  std::string shown;
+  char buffer[4096];
+  while (shown.find("COLOR MONITOR") == std::string::npos) {
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    shown.append(buffer, static_cast<std::size_t>(n));
+  }
+  std::string keys = "n";
+  for (int pass = 0; pass < 300; ++pass) keys += "a\rky";
+  ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  // Read no more: the probe fills the terminal's buffer and waits in a write, not for keys.
+  poll_until([&] {
+    const std::string function = wait_channel(pid);
+    return !function.empty() && function != "0" && function.find("poll") == std::string::npos;
+  });
+  kill(pid, SIGTERM);
+  const int status = exit_status_when_ended(pid);
+  if (status == -1) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  close(terminal);
+  EXPECT_EQ(status, 128 + SIGTERM) << "still waiting for the terminal";
 }
 
 TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {

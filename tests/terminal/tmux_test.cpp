@@ -202,16 +202,18 @@ TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
   EXPECT_TRUE(pane_shows(*session, waits.back()));
 }
 
+// The screen is kept as the trap leaves it, the cursor shown where the console has it, so that
+// whatever the shell writes next does not scroll the screen away.
 TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
+  const std::vector<Screen> waits = expected_waits({});
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1}) {
     SCOPED_TRACE(signal_number);
     const auto session = start("LC_ALL=C.UTF-8");
-    session->type("n");
-    EXPECT_TRUE(session->wait_for_text("NAME?"));
     kill(probe_pid(*session), signal_number);
     const Ended ended = wait_for_end(*session);
     EXPECT_EQ(ended.status, 128 + signal_number);
     EXPECT_TRUE(ended.modes_restored);
+    EXPECT_TRUE(pane_shows(*session, waits.back()));
   }
 }
 
@@ -268,6 +270,17 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
   const Ended ended = wait_for_end(session);
   EXPECT_EQ(ended.status, 130);
   EXPECT_TRUE(ended.modes_restored);
+}
+
+// Run as the session leader, with no shell to continue it, the program cannot stop: the kernel
+// drops the stop, and Ctrl-Z leaves it running in raw mode, keys taken as before.
+TEST_F(OnATerminal, CtrlZWithNoShellToComeBackToGoesOn) {
+  const std::vector<Screen> waits = expected_waits(keys_of("y"));
+  TmuxSession session("exec env LC_ALL=C.UTF-8 '" PROBE_BINARY "'");
+  ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+  session.press({"C-z"});
+  session.type("y");
+  EXPECT_TRUE(pane_shows(session, waits[1]));
 }
 
 // Started in the background, the program waits stopped until fg brings it to the foreground;
