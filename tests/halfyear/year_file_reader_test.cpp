@@ -1,11 +1,20 @@
 // Reading year files from disk: the field rules on small files, each either read as the rules
 // say or refused with a file error that names the file; in the real program such an error ends
 // it through the trap with status 1.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +24,8 @@
 #include "temp_folder.h"
 #include "year_file.h"
 #include "year_file_host.h"
+
+extern char** environ;
 
 namespace almanac {
 namespace fs = std::filesystem;
@@ -166,6 +177,42 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
   fs::remove(first.path() / "YEAR11.DAT");
   fs::create_directory(first.path() / "YEAR11.DAT");
   EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+}
+
+// A FIFO of the file's name holds the program in its open until a writer comes; a signal from
+// outside ends that wait, and the run ends as that signal, not as a file it could not read.
+TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
+  const std::string err_path = (folder.path() / "err").string();
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  ASSERT_EQ(write(keys[1], "n1990\r", 6), 6);  // and kept open: no end of input
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, keys[0], 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+  char name[] = "halfyear";
+  char* argv[] = {name, nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(keys[0]);
+  const std::string wait_channel = "/proc/" + std::to_string(pid) + "/wchan";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (std::string waits_in;
+       waits_in.find("partner") == std::string::npos && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::ifstream(wait_channel) >> waits_in;
+  }
+  kill(pid, SIGTERM);
+  EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
+  close(keys[1]);
+  std::ifstream err(err_path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
 
 TEST(YearFileReader, NamesTheFileOfAClass) {
