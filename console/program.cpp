@@ -115,7 +115,8 @@ void show_last_screen(Console& console) {
 int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dialogue,
                std::string& report) {
   const bool keys_from_terminal = isatty(STDIN_FILENO) == 1;
-  const bool on_terminal = keys_from_terminal && isatty(STDOUT_FILENO) == 1 && terminal_draws();
+  const bool output_to_terminal = isatty(STDOUT_FILENO) == 1;
+  const bool on_terminal = keys_from_terminal && output_to_terminal && terminal_draws();
 
   if (keys_from_terminal) wait_for_foreground(STDIN_FILENO);
   SignalWatch signals(on_terminal, keys_from_terminal);
@@ -140,7 +141,7 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   if (signals.job_control()) {
     // Raw mode again and the screen drawn whole, or the page printed again on a terminal that
     // shows pages: a stop may have changed both.
-    const bool pages_on_terminal = !on_terminal && isatty(STDOUT_FILENO) == 1;
+    const bool pages_on_terminal = !on_terminal && output_to_terminal;
     events.continued = [&modes, &terminal, &plain, pages_on_terminal] {
       modes->resume();
       if (terminal) terminal->window_changed();

@@ -8,18 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "console_error.h"
 #include "halfyear_run.h"
+#include "polling.h"
 #include "program_run.h"
 #include "temp_folder.h"
 #include "year_file.h"
@@ -201,13 +200,7 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
-  const std::string wait_channel = "/proc/" + std::to_string(pid) + "/wchan";
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (std::string waits_in;
-       waits_in.find("partner") == std::string::npos && std::chrono::steady_clock::now() < end;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::ifstream(wait_channel) >> waits_in;
-  }
+  poll_until([&] { return wait_channel(pid).find("partner") != std::string::npos; });
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);

@@ -8,11 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "console.h"
@@ -20,6 +18,7 @@
 #include "key_decoder.h"
 #include "memory_host.h"
 #include "plain_display.h"
+#include "polling.h"
 #include "probe_dialogue.h"
 #include "program_run.h"
 #include "temp_folder.h"
@@ -274,23 +273,6 @@ TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
   const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.err, "probe: end of input\n");
-}
-
-// Polls until `done` says so; false once 20 seconds have passed.
-bool poll_until(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-// The kernel function a process waits in, as /proc shows it; "0" while it runs.
-std::string wait_channel(pid_t pid) {
-  std::string function;
-  std::ifstream("/proc/" + std::to_string(pid) + "/wchan") >> function;
-  return function;
 }
 
 // The process's exit status once it has ended, reaped here; -1 if it is still there after the

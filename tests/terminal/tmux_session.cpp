@@ -5,21 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "polling.h"
 
 extern char** environ;
 
 namespace almanac {
 namespace {
-
-constexpr auto deadline = std::chrono::seconds(20);
-// The pause between two looks at the window while waiting for it to change.
-constexpr auto poll_interval = std::chrono::milliseconds(20);
 
 struct Ran {
   int status = -1;
@@ -52,16 +48,6 @@ Ran run(std::vector<std::string> args) {
   }
   close(out[0]);
   return ran;
-}
-
-template <typename Check>
-bool poll_until(Check check) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (!check()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(poll_interval);
-  }
-  return true;
 }
 
 }  // namespace

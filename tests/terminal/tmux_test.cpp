@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "console.h"
 #include "console_error.h"
 #include "memory_host.h"
 #include "plain_display.h"
+#include "polling.h"
 #include "probe_dialogue.h"
 #include "tmux_session.h"
 #include "vt_model.h"
@@ -68,12 +67,12 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 // Polls the window until it shows the screen; the last difference once the deadline passed.
 ::testing::AssertionResult pane_shows(const TmuxSession& session, const Screen& screen,
                                       bool utf8 = true) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (;;) {
-    ::testing::AssertionResult shown = pane_shows_now(session, screen, utf8);
-    if (shown || std::chrono::steady_clock::now() > end) return shown;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  ::testing::AssertionResult shown = ::testing::AssertionFailure();
+  poll_until([&] {
+    shown = pane_shows_now(session, screen, utf8);
+    return static_cast<bool>(shown);
+  });
+  return shown;
 }
 
 struct Ended {
@@ -127,12 +126,7 @@ class OnATerminal : public ::testing::Test {
 
   // Polls until the process's state is one of `states`.
   static bool wait_for_state(pid_t pid, std::string_view states) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (states.find(process_state(pid)) == std::string_view::npos) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return poll_until([&] { return states.find(process_state(pid)) != std::string_view::npos; });
   }
 
   static bool wait_until_stopped(pid_t pid) { return wait_for_state(pid, "T"); }
