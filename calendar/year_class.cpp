@@ -1,6 +1,6 @@
 // The one table of the years 1583 to 2100 grouped by class, generated from the calendar rules
 // when the program is compiled, and the lookup that walks it group by group.
-#include "year_class.h"
+#include "calendar/year_class.h"
 
 #include <array>
 #include <cstddef>

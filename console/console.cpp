@@ -1,14 +1,14 @@
 // The console's operations over the screen model. Output follows three rules: writing into
 // column 80 wraps at once; a line end below row 23 scrolls rows 1..24 and never touches row 25;
 // a text that would run past column 80 starts on a new line first (the fit rule).
-#include "console.h"
+#include "console/console.h"
 
 #include <algorithm>
 
-#include "console_error.h"
-#include "number_format.h"
-#include "number_reading.h"
-#include "text_field.h"
+#include "console/console_error.h"
+#include "console/number_format.h"
+#include "console/number_reading.h"
+#include "console/text_field.h"
 
 namespace almanac {
 namespace {

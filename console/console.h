@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "host.h"
-#include "screen.h"
+#include "console/host.h"
+#include "console/screen.h"
 
 namespace almanac {
 

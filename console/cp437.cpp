@@ -1,5 +1,5 @@
 // The code page 437 tables. The UTF-8 table is generated from the code page's glyph chart.
-#include "cp437.h"
+#include "console/cp437.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 // The frame renderer. The terminal's cursor position is tracked so that a run of changed cells
 // needs one move at most, and the cheapest of a few moves is taken. Writing into column 80
 // leaves the position unknown: terminals differ in how they hold the pending wrap there.
-#include "frame_renderer.h"
+#include "console/frame_renderer.h"
 
 #include <array>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace almanac {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace almanac {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "key.h"
-#include "screen.h"
+#include "console/key.h"
+#include "console/screen.h"
 
 namespace almanac {
 

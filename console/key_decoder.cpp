@@ -1,7 +1,7 @@
 // The key decoder. Printable ASCII stands for itself; a few control bytes are the editing keys;
 // an escape sequence or a UTF-8 character is one key, so a single keypress is never taken for
 // several.
-#include "key_decoder.h"
+#include "console/key_decoder.h"
 
 namespace almanac {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "key.h"
+#include "console/key.h"
 
 namespace almanac {
 

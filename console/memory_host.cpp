@@ -1,5 +1,5 @@
 // The memory host: keys from a script, screens kept as they were shown.
-#include "memory_host.h"
+#include "console/memory_host.h"
 
 namespace almanac {
 

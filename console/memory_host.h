@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host.h"
+#include "console/host.h"
 
 namespace almanac {
 

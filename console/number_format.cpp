@@ -1,6 +1,6 @@
 // The number format: the exact decimal expansion of a single-precision value, rounded to 16
 // significant digits, written in fixed or exponent notation after a sign position.
-#include "number_format.h"
+#include "console/number_format.h"
 
 #include <bit>
 #include <cmath>

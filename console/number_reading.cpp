@@ -1,6 +1,6 @@
 // The number reading rule: "&" forms in base 16, 2 and 8, and decimal numbers with an optional
 // exponent, rounded exactly to the nearest single-precision value.
-#include "number_reading.h"
+#include "console/number_reading.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console_error.h"
+#include "console/console_error.h"
 
 namespace almanac {
 namespace {

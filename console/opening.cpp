@@ -1,6 +1,6 @@
 // The opening sequence: the colour question and the framed title screen with its shaded bar
 // graphic in columns 69..79.
-#include "opening.h"
+#include "console/opening.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // Plain pages: text rows and a form-feed line.
-#include "plain_display.h"
+#include "console/plain_display.h"
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace almanac {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "byte_sink.h"
-#include "host.h"
+#include "console/byte_sink.h"
+#include "console/host.h"
 
 namespace almanac {
 

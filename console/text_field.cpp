@@ -1,5 +1,5 @@
 // The text-field rule.
-#include "text_field.h"
+#include "console/text_field.h"
 
 namespace almanac {
 

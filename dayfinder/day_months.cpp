@@ -1,5 +1,5 @@
 // The month table of the weekday finder and the leap-year rule that trims February.
-#include "day_months.h"
+#include "dayfinder/day_months.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,18 +1,18 @@
 // The weekday dialogue. Each answer is tested as soon as it is typed; a refused answer, whichever
 // it is, starts the pass over from a fresh title screen with the year question, and no message.
-#include "dayfinder_dialogue.h"
+#include "dayfinder/dayfinder_dialogue.h"
 
 #include <cmath>
 #include <optional>
 
-#include "day_months.h"
-#include "day_query.h"
-#include "month_names.h"
-#include "number_reading.h"
-#include "opening.h"
-#include "result_line.h"
-#include "title_lines.h"
-#include "year_answer.h"
+#include "calendar/month_names.h"
+#include "console/number_reading.h"
+#include "console/opening.h"
+#include "dayfinder/day_months.h"
+#include "dayfinder/day_query.h"
+#include "dayfinder/result_line.h"
+#include "dayfinder/title_lines.h"
+#include "dayfinder/year_answer.h"
 
 namespace almanac {
 namespace {

@@ -2,7 +2,7 @@
 // the title screen, write the weekday of that date and ask whether to repeat.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace almanac {
 

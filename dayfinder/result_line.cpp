@@ -1,10 +1,10 @@
 // The result line over the title screen. The question rows are overwritten with blanks rather
 // than cleared, so the frame and the title lines around them stay.
-#include "result_line.h"
+#include "dayfinder/result_line.h"
 
 #include <string_view>
 
-#include "weekday.h"
+#include "dayfinder/weekday.h"
 
 namespace almanac {
 namespace {

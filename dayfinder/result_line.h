@@ -1,8 +1,8 @@
 // The answer of one pass: the weekday of the date, on one line between the blanked question rows.
 #pragma once
 
-#include "console.h"
-#include "day_query.h"
+#include "console/console.h"
+#include "dayfinder/day_query.h"
 
 namespace almanac {
 

@@ -1,6 +1,6 @@
 // The weekday formula in single precision. Every quotient is floored, towards minus infinity for
 // negative sums too, so the results equal those of whole-number arithmetic with floor division.
-#include "weekday.h"
+#include "dayfinder/weekday.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 // century 19 and "2100 " would sort after "2100", both plainly wrong for what was meant. Answers
 // that are not four digits ("19", "1600.5") would give meaningless centuries or fractions, so they
 // are refused like any year out of range.
-#include "year_answer.h"
+#include "dayfinder/year_answer.h"
 
 #include <algorithm>
 
-#include "number_reading.h"
+#include "console/number_reading.h"
 
 namespace almanac {
 namespace {

@@ -1,6 +1,6 @@
 // Draws a six-month page. Page 2's titles are padded to cover page 1's, and every week row is as
 // wide as the header, so nothing of page 1 is left once page 2 is drawn.
-#include "half_year_page.h"
+#include "halfyear/half_year_page.h"
 
 #include <array>
 #include <string_view>

@@ -2,8 +2,8 @@
 // the year file's week rows under them. Page 2 is drawn over page 1 and covers all of it.
 #pragma once
 
-#include "console.h"
-#include "year_file.h"
+#include "console/console.h"
+#include "halfyear/year_file.h"
 
 namespace almanac {
 

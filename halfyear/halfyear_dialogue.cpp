@@ -1,14 +1,14 @@
 // One pass: title screen, year prompt, class search, year file, page 1, pause, page 2, repeat.
 // A refused year starts the next pass at once, with no message.
-#include "halfyear_dialogue.h"
+#include "halfyear/halfyear_dialogue.h"
 
 #include <optional>
 
-#include "half_year_page.h"
-#include "number_reading.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "year_class.h"
+#include "calendar/year_class.h"
+#include "console/number_reading.h"
+#include "console/opening.h"
+#include "halfyear/half_year_page.h"
+#include "halfyear/title_lines.h"
 
 namespace almanac {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "console.h"
-#include "year_file.h"
+#include "console/console.h"
+#include "halfyear/year_file.h"
 
 namespace almanac {
 

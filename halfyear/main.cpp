@@ -1,9 +1,9 @@
 // halfyear: a Gregorian year from 1583 to 2100 on two pages of six months, from the year files.
 #include <vector>
 
-#include "halfyear_dialogue.h"
-#include "program.h"
-#include "year_file_host.h"
+#include "halfyear/halfyear_dialogue.h"
+#include "halfyear/year_file_host.h"
+#include "terminal/program.h"
 
 int main(int argc, char** argv) {
   using namespace almanac;

@@ -1,11 +1,11 @@
 // The field rules of the year files: blanks before a field are skipped; a quoted field runs to the
 // next quote, an unquoted one to a comma or line end; a field holds at most 255 characters; the
 // file's text ends at its physical end or at the first Ctrl-Z.
-#include "year_file.h"
+#include "halfyear/year_file.h"
 
 #include <utility>
 
-#include "number_format.h"
+#include "console/number_format.h"
 
 namespace almanac {
 namespace {

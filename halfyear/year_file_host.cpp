@@ -1,6 +1,6 @@
 // The file side of the year files: the search folders, and reading a file's bytes as the field
 // reader asks for them.
-#include "year_file_host.h"
+#include "halfyear/year_file_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "console_error.h"
+#include "console/console_error.h"
 
 namespace almanac {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "year_file.h"
+#include "halfyear/year_file.h"
 
 namespace almanac {
 

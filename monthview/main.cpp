@@ -1,6 +1,6 @@
 // monthview: one month of a year from 1582 to 2100 as a framed calendar page.
-#include "monthview_dialogue.h"
-#include "program.h"
+#include "monthview/monthview_dialogue.h"
+#include "terminal/program.h"
 
 int main(int argc, char** argv) {
   return almanac::run_program(

@@ -1,10 +1,10 @@
 // Choosing the layout of the answer and drawing its page.
-#include "month_answer.h"
+#include "monthview/month_answer.h"
 
 #include <optional>
 
-#include "month_page.h"
-#include "reform_year.h"
+#include "monthview/month_page.h"
+#include "monthview/reform_year.h"
 
 namespace almanac {
 

@@ -1,9 +1,9 @@
 // The answer of one pass: the page of the chosen month in the chosen year.
 #pragma once
 
-#include "console.h"
-#include "month_names.h"
-#include "year_pattern.h"
+#include "calendar/month_names.h"
+#include "console/console.h"
+#include "monthview/year_pattern.h"
 
 namespace almanac {
 

@@ -1,10 +1,10 @@
 // The month layouts of the 14 year patterns, computed at compile time from the pattern's weekday
 // of 1 January: each month starts the days of the month before it later, modulo 7.
-#include "month_layout.h"
+#include "monthview/month_layout.h"
 
 #include <cstddef>
 
-#include "year_class.h"
+#include "calendar/year_class.h"
 
 namespace almanac {
 namespace {

@@ -1,5 +1,5 @@
 // Drawing the month page in its three stages: head, day numbers, frame.
-#include "month_page.h"
+#include "monthview/month_page.h"
 
 #include <string>
 

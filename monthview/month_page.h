@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "console.h"
-#include "month_layout.h"
+#include "console/console.h"
+#include "monthview/month_layout.h"
 
 namespace almanac {
 

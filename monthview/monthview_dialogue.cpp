@@ -1,16 +1,16 @@
 // The month view dialogue. A refused answer starts the pass over from a fresh title screen, with
 // one exception: a year in range that has no pattern (one with a fraction) is asked for again in
 // place.
-#include "monthview_dialogue.h"
+#include "monthview/monthview_dialogue.h"
 
 #include <optional>
 
-#include "month_answer.h"
-#include "month_names.h"
-#include "number_reading.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "year_pattern.h"
+#include "calendar/month_names.h"
+#include "console/number_reading.h"
+#include "console/opening.h"
+#include "monthview/month_answer.h"
+#include "monthview/title_lines.h"
+#include "monthview/year_pattern.h"
 
 namespace almanac {
 namespace {

@@ -2,7 +2,7 @@
 // screen, draw that month's page and ask whether to repeat.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace almanac {
 

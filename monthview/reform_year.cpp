@@ -1,11 +1,11 @@
 // The months of 1582 and the fixed October page.
-#include "reform_year.h"
+#include "monthview/reform_year.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "month_names.h"
-#include "month_page.h"
+#include "calendar/month_names.h"
+#include "monthview/month_page.h"
 
 namespace almanac {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "console.h"
-#include "month_layout.h"
+#include "console/console.h"
+#include "monthview/month_layout.h"
 
 namespace almanac {
 

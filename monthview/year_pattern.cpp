@@ -1,9 +1,9 @@
 // classify_year: the reform year first, then the year lists.
-#include "year_pattern.h"
+#include "monthview/year_pattern.h"
 
 #include <optional>
 
-#include "year_class.h"
+#include "calendar/year_class.h"
 
 namespace almanac {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "year_class.h"
-#include "year_file_text.h"
+#include "calendar/year_class.h"
+#include "tools/year_file_text.h"
 
 int main(int argc, char** argv) {
   using namespace almanac;

@@ -1,5 +1,5 @@
 // Builds the week rows of the year files from the weekday of each month's 1st and its length.
-#include "year_file_text.h"
+#include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {

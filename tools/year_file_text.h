@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "year_class.h"
+#include "calendar/year_class.h"
 
 namespace almanac {
 

@@ -1,5 +1,5 @@
 // The month-name table and the three-character match of a typed answer.
-#include "month_names.h"
+#include "calendar/month_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Year classes and the year lists, checked against the standard library's calendar.
-#include "year_class.h"
+#include "calendar/year_class.h"
 
 #include <gtest/gtest.h>
 

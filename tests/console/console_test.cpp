@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "console.h"
-#include "console_error.h"
-#include "cp437.h"
-#include "memory_host.h"
-#include "screen_fixture.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/cp437.h"
+#include "console/memory_host.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {

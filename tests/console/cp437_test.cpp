@@ -1,6 +1,6 @@
 // The glyph tables: ASCII stands for itself in both, and the ASCII look-alikes keep the shape
 // of a frame drawn in lines, so that a page without UTF-8 still shows its box.
-#include "cp437.h"
+#include "console/cp437.h"
 
 #include <gtest/gtest.h>
 

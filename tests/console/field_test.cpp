@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "console.h"
-#include "console_error.h"
-#include "cp437.h"
-#include "memory_host.h"
-#include "text_field.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/cp437.h"
+#include "console/memory_host.h"
+#include "console/text_field.h"
 
 namespace almanac {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "number_format.h"
+#include "console/number_format.h"
 
 namespace almanac {
 namespace {

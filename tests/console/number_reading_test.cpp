@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console_error.h"
-#include "number_reading.h"
+#include "console/console_error.h"
+#include "console/number_reading.h"
 
 namespace almanac {
 namespace {

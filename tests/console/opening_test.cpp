@@ -3,12 +3,14 @@
 
 #include <string>
 
-#include "console.h"
-#include "cp437.h"
-#include "memory_host.h"
-#include "opening.h"
-#include "screen_fixture.h"
-#include "title_lines.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/memory_host.h"
+#include "console/opening.h"
+#include "dayfinder/title_lines.h"
+#include "halfyear/title_lines.h"
+#include "monthview/title_lines.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <string>
 
-#include "console.h"
-#include "day_months.h"
-#include "day_query.h"
-#include "memory_host.h"
-#include "month_names.h"
-#include "result_line.h"
-#include "year_answer.h"
+#include "calendar/month_names.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "dayfinder/day_months.h"
+#include "dayfinder/day_query.h"
+#include "dayfinder/result_line.h"
+#include "dayfinder/year_answer.h"
 
 namespace almanac {
 namespace {

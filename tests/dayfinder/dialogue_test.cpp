@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "dayfinder_dialogue.h"
-#include "dialogue_run.h"
-#include "key.h"
+#include "console/key.h"
+#include "dayfinder/dayfinder_dialogue.h"
+#include "tests/support/dialogue_run.h"
 
 namespace almanac {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dayfinder_dialogue.h"
-#include "dialogue_run.h"
-#include "program_run.h"
+#include "dayfinder/dayfinder_dialogue.h"
+#include "tests/support/dialogue_run.h"
+#include "tests/support/program_run.h"
 
 namespace almanac {
 namespace {

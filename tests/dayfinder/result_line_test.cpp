@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "dayfinder_dialogue.h"
-#include "dialogue_run.h"
-#include "screen_fixture.h"
+#include "dayfinder/dayfinder_dialogue.h"
+#include "tests/support/dialogue_run.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {

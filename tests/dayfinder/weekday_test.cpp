@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "weekday.h"
+#include "dayfinder/weekday.h"
 
 namespace almanac {
 namespace {

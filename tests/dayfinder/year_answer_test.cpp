@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "year_answer.h"
+#include "dayfinder/year_answer.h"
 
 namespace almanac {
 namespace {

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string_view>
 
-#include "console.h"
-#include "console_error.h"
-#include "dayfinder_dialogue.h"
-#include "halfyear_dialogue.h"
-#include "host.h"
-#include "key_decoder.h"
-#include "monthview_dialogue.h"
-#include "year_file_text.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/host.h"
+#include "console/key_decoder.h"
+#include "dayfinder/dayfinder_dialogue.h"
+#include "halfyear/halfyear_dialogue.h"
+#include "monthview/monthview_dialogue.h"
+#include "tools/year_file_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "key_decoder.h"
+#include "console/key_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

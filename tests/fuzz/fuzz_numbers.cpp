@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "console_error.h"
-#include "number_format.h"
-#include "number_reading.h"
+#include "console/console_error.h"
+#include "console/number_format.h"
+#include "console/number_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

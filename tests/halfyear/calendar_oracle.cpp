@@ -1,6 +1,6 @@
 // The chrono oracle: every date of the year is visited in turn; a new week row starts after each
 // Saturday.
-#include "calendar_oracle.h"
+#include "tests/halfyear/calendar_oracle.h"
 
 #include <chrono>
 

@@ -5,14 +5,14 @@
 #include <array>
 #include <string>
 
-#include "calendar_oracle.h"
-#include "console.h"
-#include "half_year_page.h"
-#include "memory_host.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "year_file.h"
-#include "year_file_text.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "console/opening.h"
+#include "halfyear/half_year_page.h"
+#include "halfyear/title_lines.h"
+#include "halfyear/year_file.h"
+#include "tests/halfyear/calendar_oracle.h"
+#include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {

@@ -2,10 +2,10 @@
 // beside itself and shows what the dialogue shows on a memory host.
 #include <gtest/gtest.h>
 
-#include "halfyear_run.h"
-#include "program_run.h"
-#include "temp_folder.h"
-#include "year_file_text.h"
+#include "tests/halfyear/halfyear_run.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+#include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {

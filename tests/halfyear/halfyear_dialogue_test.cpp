@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "console_error.h"
-#include "halfyear_dialogue.h"
-#include "memory_host.h"
-#include "screen_fixture.h"
-#include "year_file_text.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/memory_host.h"
+#include "halfyear/halfyear_dialogue.h"
+#include "tests/support/screen_fixture.h"
+#include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {

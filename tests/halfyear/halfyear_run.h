@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue_run.h"
-#include "halfyear_dialogue.h"
+#include "halfyear/halfyear_dialogue.h"
+#include "tests/support/dialogue_run.h"
 
 namespace almanac {
 

@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "console_error.h"
-#include "halfyear_run.h"
-#include "polling.h"
-#include "program_run.h"
-#include "temp_folder.h"
-#include "year_file.h"
-#include "year_file_host.h"
+#include "console/console_error.h"
+#include "halfyear/year_file.h"
+#include "halfyear/year_file_host.h"
+#include "tests/halfyear/halfyear_run.h"
+#include "tests/support/polling.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 

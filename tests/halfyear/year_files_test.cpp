@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "calendar_oracle.h"
-#include "year_class.h"
-#include "year_file_text.h"
+#include "calendar/year_class.h"
+#include "tests/halfyear/calendar_oracle.h"
+#include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {

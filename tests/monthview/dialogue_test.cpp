@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "dialogue_run.h"
-#include "key.h"
-#include "monthview_dialogue.h"
+#include "console/key.h"
+#include "monthview/monthview_dialogue.h"
+#include "tests/support/dialogue_run.h"
 
 namespace almanac {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "dialogue_run.h"
-#include "month_layout.h"
-#include "monthview_dialogue.h"
-#include "reform_year.h"
-#include "screen_fixture.h"
-#include "year_pattern.h"
+#include "monthview/month_layout.h"
+#include "monthview/monthview_dialogue.h"
+#include "monthview/reform_year.h"
+#include "monthview/year_pattern.h"
+#include "tests/support/dialogue_run.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {

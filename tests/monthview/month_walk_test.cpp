@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "memory_host.h"
-#include "month_answer.h"
-#include "month_names.h"
-#include "year_pattern.h"
+#include "calendar/month_names.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "monthview/month_answer.h"
+#include "monthview/year_pattern.h"
 
 namespace almanac {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialogue_run.h"
-#include "monthview_dialogue.h"
-#include "program_run.h"
+#include "monthview/monthview_dialogue.h"
+#include "tests/support/dialogue_run.h"
+#include "tests/support/program_run.h"
 
 namespace almanac {
 namespace {

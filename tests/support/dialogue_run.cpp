@@ -1,10 +1,10 @@
 // Running a dialogue on a memory host, and views of the screens it showed.
-#include "dialogue_run.h"
+#include "tests/support/dialogue_run.h"
 
 #include <utility>
 
-#include "console_error.h"
-#include "screen_fixture.h"
+#include "console/console_error.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 

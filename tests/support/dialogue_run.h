@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "memory_host.h"
-#include "screen.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "console/screen.h"
 
 namespace almanac {
 

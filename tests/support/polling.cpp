@@ -1,5 +1,5 @@
 // Polling with a deadline, and what /proc says a process waits in.
-#include "polling.h"
+#include "tests/support/polling.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,6 @@
 // posix_spawn with a pipe for standard input and files for standard output and error, so no
 // output pipe can fill up while the test waits for the program.
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 

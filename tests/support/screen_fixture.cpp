@@ -1,10 +1,10 @@
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace almanac {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace almanac {
 

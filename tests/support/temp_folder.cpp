@@ -1,5 +1,5 @@
 // Temporary folders made with mkdtemp, so parallel test runs never share one.
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <stdlib.h>
 

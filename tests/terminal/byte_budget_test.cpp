@@ -6,12 +6,12 @@
 #include <iostream>
 #include <string>
 
-#include "console.h"
-#include "cp437.h"
-#include "memory_host.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "watched_terminal.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/memory_host.h"
+#include "console/opening.h"
+#include "monthview/title_lines.h"
+#include "tests/terminal/watched_terminal.h"
 
 namespace almanac {
 namespace {

@@ -1,6 +1,6 @@
 // The keyboard on a file descriptor, fed through a pipe: keys until the end of input, the
 // Escape timeout, and signals ending the wait.
-#include "fd_keyboard.h"
+#include "terminal/fd_keyboard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console_error.h"
+#include "console/console_error.h"
 
 namespace almanac {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "console.h"
-#include "frame_renderer.h"
-#include "memory_host.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "watched_terminal.h"
+#include "console/console.h"
+#include "console/frame_renderer.h"
+#include "console/memory_host.h"
+#include "console/opening.h"
+#include "monthview/title_lines.h"
+#include "tests/terminal/watched_terminal.h"
 
 namespace almanac {
 namespace {

@@ -1,6 +1,6 @@
 // The terminal probe: the probe dialogue behind run_program, for the pipe and tmux tests.
-#include "probe_dialogue.h"
-#include "program.h"
+#include "terminal/program.h"
+#include "tests/terminal/probe_dialogue.h"
 
 int main(int argc, char** argv) {
   return almanac::run_program({"probe", "a probe of the terminal and plain hosts"}, argc, argv,

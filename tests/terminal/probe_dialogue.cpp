@@ -1,8 +1,8 @@
 // The probe's dialogue, over the real opening sequence and fields.
-#include "probe_dialogue.h"
+#include "tests/terminal/probe_dialogue.h"
 
-#include "opening.h"
-#include "title_lines.h"
+#include "console/opening.h"
+#include "monthview/title_lines.h"
 
 namespace almanac {
 

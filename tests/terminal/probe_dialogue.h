@@ -2,7 +2,7 @@
 // to go again, to end, or to make an illegal function call.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace almanac {
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "console_error.h"
-#include "key_decoder.h"
-#include "memory_host.h"
-#include "plain_display.h"
-#include "polling.h"
-#include "probe_dialogue.h"
-#include "program_run.h"
-#include "temp_folder.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/key_decoder.h"
+#include "console/memory_host.h"
+#include "console/plain_display.h"
+#include "tests/support/polling.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+#include "tests/terminal/probe_dialogue.h"
 
 extern char** environ;
 

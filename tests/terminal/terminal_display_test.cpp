@@ -2,11 +2,11 @@
 // small gets a notice, and the screen comes back whole when the window is large enough again.
 #include <gtest/gtest.h>
 
-#include "console.h"
-#include "memory_host.h"
-#include "opening.h"
-#include "title_lines.h"
-#include "watched_terminal.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "console/opening.h"
+#include "monthview/title_lines.h"
+#include "tests/terminal/watched_terminal.h"
 
 namespace almanac {
 namespace {

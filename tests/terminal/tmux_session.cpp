@@ -1,5 +1,5 @@
 // Running tmux: each call a child process with its output read back.
-#include "tmux_session.h"
+#include "tests/terminal/tmux_session.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "polling.h"
+#include "tests/support/polling.h"
 
 extern char** environ;
 

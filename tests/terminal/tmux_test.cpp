@@ -8,14 +8,14 @@
 #include <memory>
 #include <sstream>
 
-#include "console.h"
-#include "console_error.h"
-#include "memory_host.h"
-#include "plain_display.h"
-#include "polling.h"
-#include "probe_dialogue.h"
-#include "tmux_session.h"
-#include "vt_model.h"
+#include "console/console.h"
+#include "console/console_error.h"
+#include "console/memory_host.h"
+#include "console/plain_display.h"
+#include "tests/support/polling.h"
+#include "tests/terminal/probe_dialogue.h"
+#include "tests/terminal/tmux_session.h"
+#include "tests/terminal/vt_model.h"
 
 namespace almanac {
 namespace {

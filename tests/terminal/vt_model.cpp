@@ -1,11 +1,11 @@
 // The terminal model. It holds the pending wrap at the last column as xterm does: the cursor
 // stays in column `cols` until the next glyph, which goes to the start of the next line.
-#include "vt_model.h"
+#include "tests/terminal/vt_model.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace almanac {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace almanac {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "terminal_display.h"
-#include "vt_model.h"
+#include "console/host.h"
+#include "terminal/terminal_display.h"
+#include "tests/terminal/vt_model.h"
 
 namespace almanac {
 

@@ -1,7 +1,7 @@
 // The program edge: the arguments, the choice of hosts, the trap and the exit status. The
 // guards live inside run_hosted, so by the time the trap's line goes to stderr the terminal is
 // back as it was found.
-#include "program.h"
+#include "terminal/program.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -15,13 +15,14 @@
 #include <optional>
 #include <string>
 
-#include "console_error.h"
-#include "fd_keyboard.h"
-#include "fd_sink.h"
-#include "plain_display.h"
-#include "signal_watch.h"
-#include "terminal_display.h"
-#include "terminal_modes.h"
+#include "console/console_error.h"
+#include "console/plain_display.h"
+#include "terminal/fd_keyboard.h"
+#include "terminal/fd_sink.h"
+#include "terminal/signal_watch.h"
+#include "terminal/terminal_display.h"
+#include "terminal/terminal_modes.h"
+#include "terminal/version.h"
 
 namespace almanac {
 namespace {
@@ -188,7 +189,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    return write_all(STDOUT_FILENO, std::string(info.name) + " " + ALMANAC_VERSION + "\n") ? 0 : 1;
+    return write_all(STDOUT_FILENO, std::string(info.name) + " " + version + "\n") ? 0 : 1;
   }
   if (argc > 1) {
     write_to_stderr(usage(info));

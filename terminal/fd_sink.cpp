@@ -1,5 +1,5 @@
 // Writing to a file descriptor in full.
-#include "fd_sink.h"
+#include "terminal/fd_sink.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console_error.h"
+#include "console/console_error.h"
 
 namespace almanac {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "byte_sink.h"
-#include "signal_watch.h"
+#include "console/byte_sink.h"
+#include "terminal/signal_watch.h"
 
 namespace almanac {
 

@@ -1,5 +1,5 @@
 // Reading keys: decode what is buffered, and only when that needs more bytes, wait for them.
-#include "fd_keyboard.h"
+#include "terminal/fd_keyboard.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "console_error.h"
-#include "key_decoder.h"
+#include "console/console_error.h"
+#include "console/key_decoder.h"
 
 namespace almanac {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "byte_sink.h"
-#include "frame_renderer.h"
-#include "host.h"
+#include "console/byte_sink.h"
+#include "console/frame_renderer.h"
+#include "console/host.h"
 
 namespace almanac {
 

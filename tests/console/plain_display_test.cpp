@@ -1,5 +1,5 @@
 // The plain display: pages of text for a stdout that is not a terminal.
-#include "plain_display.h"
+#include "console/plain_display.h"
 
 #include <gtest/gtest.h>
 

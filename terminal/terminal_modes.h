@@ -4,7 +4,7 @@
 
 #include <termios.h>
 
-#include "signal_watch.h"
+#include "terminal/signal_watch.h"
 
 namespace almanac {
 

@@ -1,6 +1,6 @@
 // The terminal display: frames from the renderer, the size notice, and the repaint after a
 // resize.
-#include "terminal_display.h"
+#include "terminal/terminal_display.h"
 
 #include <utility>
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "host.h"
-#include "signal_watch.h"
+#include "console/host.h"
+#include "terminal/signal_watch.h"
 
 namespace almanac {
 

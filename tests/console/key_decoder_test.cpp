@@ -1,5 +1,5 @@
 // The key decoder: bytes in, one key and the bytes it used out, or a call for more bytes.
-#include "key_decoder.h"
+#include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The self-pipe behind SignalWatch. The handler does nothing but write the signal's number to
 // the pipe, which is all that is safe in a handler; the file-static descriptor is the one piece
 // of global state, forced by the handler having no other way to reach the pipe.
-#include "signal_watch.h"
+#include "terminal/signal_watch.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Raw mode and its undoing.
-#include "terminal_modes.h"
+#include "terminal/terminal_modes.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "fd_sink.h"
+#include "terminal/fd_sink.h"
 
 namespace almanac {
 namespace {
