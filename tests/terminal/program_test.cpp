@@ -61,6 +61,7 @@ struct Probe {
     }
     args.insert(args.begin(), "probe");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     if (close_output) close(out_pipe[0]);

@@ -311,6 +311,7 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
 }
 
 // The line of a text that holds `part`, or nothing.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the haystack first, as std::string::find
 std::string line_holding(const std::string& text, const std::string& part) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
