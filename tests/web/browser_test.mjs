@@ -151,17 +151,25 @@ after(async () => {
   }
 });
 
+const page_errors = new WeakMap();
+
 // Opens the page at a program; resolves once its colour question shows.
 async function open_program(program) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1100, height: 760 });
   const errors = [];
+  page_errors.set(page, errors);
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${address}index.html#${program}`);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
-  assert.deepEqual(errors, []);
   return page;
+}
+
+// Closes a page that threw no error of its own.
+async function close_page(page) {
+  await page.close();
+  assert.deepEqual(page_errors.get(page), [], 'errors thrown in the page');
 }
 
 // Types each step's keys and compares the screen at the prompt it leads to.
@@ -204,7 +212,7 @@ describe('the programs typed through the page', () => {
     await expect_status(page, /^monthview ended normally\.$/);
     await page.click('#again');
     await expect_screen(page, native_screen('monthview', ''), 'monthview started again');
-    await page.close();
+    await close_page(page);
   });
 
   test('halfyear: a refused year, an erased line, both pages, a second pass, Ctrl-C', async () => {
@@ -218,7 +226,7 @@ describe('the programs typed through the page', () => {
       { keys: '\x03' },
     ]);
     await expect_status(page, /^halfyear was ended by Ctrl-C \(exit status 130\)\.$/);
-    await page.close();
+    await close_page(page);
   });
 
   test('dayfinder: a refused day, a cursor-left erase, the weekday line, the normal end', async () => {
@@ -234,7 +242,7 @@ describe('the programs typed through the page', () => {
       { keys: 'x' },
     ]);
     await expect_status(page, /^dayfinder ended normally\.$/);
-    await page.close();
+    await close_page(page);
   });
 
   test('a link to another program ends the running one and starts that', async () => {
@@ -244,7 +252,7 @@ describe('the programs typed through the page', () => {
     await page.click('a[href="#dayfinder"]');
     await expect_screen(page, native_screen('dayfinder', ''), 'dayfinder after its link');
     await walk(page, 'dayfinder', [{ keys: 'n', check: (p) => expect_frame_colour(p, cyan) }]);
-    await page.close();
+    await close_page(page);
   });
 });
 
