@@ -8,6 +8,14 @@
 namespace almanac {
 namespace {
 
+constexpr int class_count = last_class_number - first_class_number + 1;
+constexpr int listed_year_count = last_listed_year - first_listed_year + 1;
+
+// How many years of 1583..2100 each class holds, class 10 first; these lengths alone divide the
+// one table of years into its lists.
+constexpr std::array<int, class_count> year_group_lengths = {55, 55, 57, 56, 57, 56, 56,
+                                                             20, 17, 18, 18, 17, 19, 17};
+
 using YearTable = std::array<short, listed_year_count>;
 
 constexpr YearTable build_year_table() {

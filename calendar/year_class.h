@@ -25,13 +25,6 @@ inline constexpr int first_class_number = 10;
 inline constexpr int last_class_number = 23;
 inline constexpr int first_listed_year = 1583;
 inline constexpr int last_listed_year = 2100;
-inline constexpr int class_count = last_class_number - first_class_number + 1;
-inline constexpr int listed_year_count = last_listed_year - first_listed_year + 1;
-
-// How many years of 1583..2100 each class holds, class 10 first; these lengths alone divide the
-// one table of years into its lists.
-inline constexpr std::array<int, class_count> year_group_lengths = {55, 55, 57, 56, 57, 56, 56,
-                                                                    20, 17, 18, 18, 17, 19, 17};
 
 constexpr bool is_gregorian_leap_year(int year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);

@@ -7,7 +7,6 @@
 
 #include "console/console_error.h"
 #include "console/number_format.h"
-#include "console/number_reading.h"
 #include "console/text_field.h"
 
 namespace almanac {
@@ -142,12 +141,6 @@ std::string Console::read_line(std::string_view prompt) {
 
 std::string Console::read_text_field(std::string_view prompt) {
   return text_field(read_line(prompt));
-}
-
-float Console::read_number_field(std::string_view prompt) {
-  const NumberReading reading = scan_number(read_line(prompt));
-  if (reading.overflow) throw ConsoleError::overflow();
-  return reading.value;
 }
 
 void Console::end_program() {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calendar/month_names.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "dayfinder/day_months.h"
 #include "dayfinder/day_query.h"
 #include "dayfinder/result_line.h"
@@ -42,13 +42,11 @@ bool ask_month(Console& console, DayQuery& query) {
 }
 
 // Asks for the day number and takes it into the query; false unless it is a whole number from 1
-// to the month's limit. A number beyond the single-precision range is refused like any other
-// day out of range, instead of ending the run.
+// to the month's limit.
 bool ask_day(Console& console, DayQuery& query) {
-  console.move_to(11, 35);
-  const NumberReading reading = scan_number(console.read_line("Please enter day number"));
-  if (reading.overflow) return false;
-  query.day = reading.value;
+  const std::optional<float> day = ask_number(console, 11, 35, "Please enter day number");
+  if (!day) return false;
+  query.day = *day;
   return query.day == std::floor(query.day) && query.day >= 1 && query.day <= query.day_limit;
 }
 

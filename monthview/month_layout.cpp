@@ -2,12 +2,16 @@
 // of 1 January: each month starts the days of the month before it later, modulo 7.
 #include "monthview/month_layout.h"
 
+#include <array>
 #include <cstddef>
 
 #include "calendar/year_class.h"
 
 namespace almanac {
 namespace {
+
+// One row of twelve months for each class number 10..23, in that order.
+using MonthLayoutTable = std::array<std::array<MonthLayout, 12>, 14>;
 
 constexpr std::array<int, 12> common_day_counts = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -29,9 +33,9 @@ constexpr MonthLayoutTable make_month_layouts() {
   return table;
 }
 
-}  // namespace
-
 constexpr MonthLayoutTable month_layouts = make_month_layouts();
+
+}  // namespace
 
 std::optional<MonthLayout> find_month_layout(int class_number, int month) {
   if (class_number < first_class_number || class_number > last_class_number) return std::nullopt;

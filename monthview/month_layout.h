@@ -1,7 +1,6 @@
 // The month grid of each year pattern: where day 1 is written and how many days follow.
 #pragma once
 
-#include <array>
 #include <optional>
 
 namespace almanac {
@@ -11,11 +10,6 @@ struct MonthLayout {
   int day_count = 31;     // 28..31
   friend constexpr bool operator==(const MonthLayout&, const MonthLayout&) = default;
 };
-
-// One row of twelve months for each class number 10..23, in that order.
-using MonthLayoutTable = std::array<std::array<MonthLayout, 12>, 14>;
-
-extern const MonthLayoutTable month_layouts;
 
 // The layout of a month (1..12) in a year of the class; none for month 0, the answer that
 // matched no month.

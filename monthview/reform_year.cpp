@@ -1,6 +1,7 @@
 // The months of 1582 and the fixed October page.
 #include "monthview/reform_year.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -31,8 +32,8 @@ constexpr std::array<std::string_view, 3> reform_note = {
     "days gained with the Julian Calendar.",
 };
 
-}  // namespace
-
+// The months of 1582 in calendar order; October has none, since it is drawn by
+// draw_october_1582.
 constexpr std::array<std::optional<MonthLayout>, 12> reform_year_layouts = {{
     MonthLayout{26, 31},  // January, Monday
     MonthLayout{41, 28},  // February, Thursday
@@ -47,6 +48,8 @@ constexpr std::array<std::optional<MonthLayout>, 12> reform_year_layouts = {{
     MonthLayout{26, 30},  // November, Monday
     MonthLayout{36, 31},  // December, Wednesday
 }};
+
+}  // namespace
 
 std::optional<MonthLayout> find_reform_layout(int month) {
   if (month < 1 || month > 12) return std::nullopt;

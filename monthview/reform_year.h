@@ -2,17 +2,12 @@
 // the Gregorian calendar, and October on a fixed page without the ten dropped days.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "console/console.h"
 #include "monthview/month_layout.h"
 
 namespace almanac {
-
-// The months of 1582 in calendar order; October has none, since it is drawn by
-// draw_october_1582.
-extern const std::array<std::optional<MonthLayout>, 12> reform_year_layouts;
 
 // The layout of a month (1..12) of 1582; none for October and for month 0.
 std::optional<MonthLayout> find_reform_layout(int month);
