@@ -50,9 +50,6 @@ std::span<const short> year_list(int class_number);
 
 namespace calendar_detail {
 
-inline constexpr std::array<int, 12> common_month_lengths = {31, 28, 31, 30, 31, 30,
-                                                             31, 31, 30, 31, 30, 31};
-
 constexpr int checked_month(int month) {
   if (month < 1 || month > 12) throw std::out_of_range("month out of range");
   return month;
@@ -60,10 +57,17 @@ constexpr int checked_month(int month) {
 
 }  // namespace calendar_detail
 
+// The number of days of a month (1..12): the one table of month lengths, and February's leap day.
+constexpr int days_in_month(int month, bool leap_year) {
+  constexpr std::array<int, 12> common_lengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  constexpr int february = 2;
+  const auto index = static_cast<std::size_t>(calendar_detail::checked_month(month) - 1);
+  return common_lengths[index] + (month == february && leap_year ? 1 : 0);
+}
+
 // The number of days of a month in a year of this class.
 constexpr int month_length(YearClass year_class, int month) {
-  const auto index = static_cast<std::size_t>(calendar_detail::checked_month(month) - 1);
-  return calendar_detail::common_month_lengths[index] + (month == 2 && year_class.leap ? 1 : 0);
+  return days_in_month(month, year_class.leap);
 }
 
 // The weekday (0 = Sunday) of the 1st of a month in a year of this class.

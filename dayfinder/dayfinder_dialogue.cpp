@@ -35,7 +35,7 @@ bool ask_month(Console& console, DayQuery& query) {
   const MonthMatch match = match_month(console.read_text_field("Please enter month"));
   if (match.month != 0) {
     query.month_name = match.full_name;
-    query.shifted_month = day_month(match.month).shifted_month;
+    query.shifted_month = shifted_month(match.month);
     query.day_limit = day_limit_in(match.month, query.century, query.year_of_century);
   }
   return query.shifted_month != 0;

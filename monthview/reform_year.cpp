@@ -2,7 +2,6 @@
 #include "monthview/reform_year.h"
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "calendar/month_names.h"
@@ -32,28 +31,17 @@ constexpr std::array<std::string_view, 3> reform_note = {
     "days gained with the Julian Calendar.",
 };
 
-// The months of 1582 in calendar order; October has none, since it is drawn by
-// draw_october_1582.
-constexpr std::array<std::optional<MonthLayout>, 12> reform_year_layouts = {{
-    MonthLayout{26, 31},  // January, Monday
-    MonthLayout{41, 28},  // February, Thursday
-    MonthLayout{41, 31},  // March, Thursday
-    MonthLayout{21, 30},  // April, Sunday
-    MonthLayout{31, 31},  // May, Tuesday
-    MonthLayout{46, 30},  // June, Friday
-    MonthLayout{21, 31},  // July, Sunday
-    MonthLayout{36, 31},  // August, Wednesday
-    MonthLayout{51, 30},  // September, Saturday
-    std::nullopt,         // October has its own page
-    MonthLayout{26, 30},  // November, Monday
-    MonthLayout{36, 31},  // December, Wednesday
-}};
+// 1582 is a common year in both calendars. Its Julian 1 January was the Gregorian 11 January, so
+// the Julian year starts ten days further on in the week.
+constexpr YearClass gregorian_1582 = gregorian_year_class(1582);
+constexpr YearClass julian_1582{(gregorian_1582.jan1_weekday + 10) % 7, false};
+static_assert(first_weekday(julian_1582, 1) == 1);  // 1 January 1582, Julian: a Monday
 
 }  // namespace
 
 std::optional<MonthLayout> find_reform_layout(int month) {
-  if (month < 1 || month > 12) return std::nullopt;
-  return reform_year_layouts[static_cast<std::size_t>(month - 1)];
+  if (month < 1 || month > 12 || month == october) return std::nullopt;
+  return month_layout(month < october ? julian_1582 : gregorian_1582, month);
 }
 
 void draw_october_1582(Console& console) {

@@ -9,7 +9,8 @@
 
 namespace almanac {
 
-// The layout of a month (1..12) of 1582; none for October and for month 0.
+// The layout of a month (1..12) of 1582: January to September by the Julian calendar, November
+// and December by the Gregorian; none for October and for month 0.
 std::optional<MonthLayout> find_reform_layout(int month);
 
 // The page head, the grid from the 4th straight to the 15th, the frame, and the three-line note

@@ -57,7 +57,7 @@ TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
         query.century = year->century;
         query.year_of_century = year->year_of_century;
         query.month_name = month_names[static_cast<std::size_t>(m - 1)].full;
-        query.shifted_month = day_month(m).shifted_month;
+        query.shifted_month = shifted_month(m);
         query.day = static_cast<float>(d);
         console.move_to(8, 31);
         console.put_text(blanks);  // the line of the date before
