@@ -5,12 +5,12 @@
 
 namespace almanac {
 
-float shifted_month(int month) {
-  return static_cast<float>((month + 9) % 12 + 1);
+float shifted_month(Month month) {
+  return static_cast<float>((month.number() + 9) % 12 + 1);
 }
 
 // The century and the year of the century are the whole values of two digits each.
-float day_limit_in(int month, float century, float year_of_century) {
+float day_limit_in(Month month, float century, float year_of_century) {
   const int year = 100 * static_cast<int>(century) + static_cast<int>(year_of_century);
   return static_cast<float>(days_in_month(month, is_gregorian_leap_year(year)));
 }

@@ -33,10 +33,10 @@ bool ask_month(Console& console, DayQuery& query) {
   query.shifted_month = 0;
   console.move_to(9, 35);
   const MonthMatch match = match_month(console.read_text_field("Please enter month"));
-  if (match.month != 0) {
+  if (match.month) {
     query.month_name = match.full_name;
-    query.shifted_month = shifted_month(match.month);
-    query.day_limit = day_limit_in(match.month, query.century, query.year_of_century);
+    query.shifted_month = shifted_month(*match.month);
+    query.day_limit = day_limit_in(*match.month, query.century, query.year_of_century);
   }
   return query.shifted_month != 0;
 }

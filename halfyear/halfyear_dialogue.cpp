@@ -43,7 +43,7 @@ void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
     show_one_moment(console);
     if (!year || !in_range(*year)) continue;
     // In range but on no list means a fraction: refused too, as no year file exists for it.
-    const std::optional<int> class_number = find_year_class(*year);
+    const std::optional<ClassNumber> class_number = find_year_class(*year);
     if (!class_number) continue;
     const YearLines lines = load_year_file(*class_number);
     draw_half_year_page(console, 1, *year, lines);

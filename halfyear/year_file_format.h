@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_types.h"
+
 namespace almanac {
 
 inline constexpr int year_file_line_count = 24;
@@ -19,9 +21,10 @@ inline constexpr std::string_view year_file_line_end = "\r\n";
 using YearLines = std::array<std::string, year_file_line_count>;
 
 // "YEAR" + the last two digits of the class number + ".DAT".
-inline std::string year_file_name(int class_number) {
+inline std::string year_file_name(ClassNumber class_number) {
+  const int number = class_number.number();
   const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-  return std::string("YEAR") + digit(class_number / 10) + digit(class_number) + ".DAT";
+  return std::string("YEAR") + digit(number / 10) + digit(number) + ".DAT";
 }
 
 }  // namespace almanac

@@ -4,9 +4,8 @@
 
 namespace almanac {
 
-std::optional<MonthLayout> find_month_layout(int class_number, int month) {
-  if (class_number < first_class_number || class_number > last_class_number) return std::nullopt;
-  if (month < 1 || month > 12) return std::nullopt;
+std::optional<MonthLayout> find_month_layout(ClassNumber class_number, Month month) {
+  if (!class_number.ok() || !month.ok()) return std::nullopt;
   return month_layout(YearClass::from_number(class_number), month);
 }
 

@@ -10,8 +10,6 @@
 namespace almanac {
 namespace {
 
-constexpr int october = 10;
-
 // The fixed grid rows of October 1582, written from the column of a Sunday's digits so that every
 // number stands where the generic grid would put it.
 struct FixedRow {
@@ -34,18 +32,18 @@ constexpr std::array<std::string_view, 3> reform_note = {
 // 1582 is a common year in both calendars. Its Julian 1 January was the Gregorian 11 January, so
 // the Julian year starts ten days further on in the week.
 constexpr YearClass gregorian_1582 = gregorian_year_class(1582);
-constexpr YearClass julian_1582{(gregorian_1582.jan1_weekday + 10) % 7, false};
-static_assert(first_weekday(julian_1582, 1) == 1);  // 1 January 1582, Julian: a Monday
+constexpr YearClass julian_1582{gregorian_1582.jan1_weekday + 10, false};
+static_assert(julian_1582.jan1_weekday == Weekday{1});  // 1 January 1582 was a Monday
 
 }  // namespace
 
-std::optional<MonthLayout> find_reform_layout(int month) {
-  if (month < 1 || month > 12 || month == october) return std::nullopt;
+std::optional<MonthLayout> find_reform_layout(Month month) {
+  if (!month.ok() || month == october) return std::nullopt;
   return month_layout(month < october ? julian_1582 : gregorian_1582, month);
 }
 
 void draw_october_1582(Console& console) {
-  draw_page_head(console, month_names[october - 1].full, 1582.0f);
+  draw_page_head(console, month_names[october.index()].full, 1582.0f);
   for (const FixedRow& fixed : october_1582_rows) {
     console.put_line_at(fixed.row, 22, fixed.text);
   }

@@ -10,8 +10,8 @@ constexpr int weeks_per_month = 6;
 // Writes the month's days into the six week rows of its block. A one-digit day stands in the
 // right of its weekday's two columns, under the second letter, so the numbers align on the right
 // like the two-digit ones.
-void place_month(YearLines& lines, int first_line, int block, YearClass year_class, int month) {
-  const int first = first_weekday(year_class, month);
+void place_month(YearLines& lines, int first_line, int block, YearClass year_class, Month month) {
+  const int first = first_weekday(year_class, month).number();
   const int length = month_length(year_class, month);
   for (int day = 1; day <= length; ++day) {
     const int week = (first + day - 1) / 7;
@@ -31,7 +31,8 @@ YearLines year_file_lines(YearClass year_class) {
   lines.fill(std::string(year_file_line_width, ' '));
   for (int quarter = 0; quarter < 4; ++quarter) {
     for (int block = 0; block < 3; ++block) {
-      place_month(lines, weeks_per_month * quarter, block, year_class, 3 * quarter + block + 1);
+      place_month(lines, weeks_per_month * quarter, block, year_class,
+                  Month{3 * quarter + block + 1});
     }
   }
   return lines;
