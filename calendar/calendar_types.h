@@ -53,7 +53,7 @@ class ClassNumber {
   constexpr std::size_t index() const {
     return static_cast<std::size_t>(number_ - first_class_number);
   }
-  friend constexpr auto operator<=>(ClassNumber, ClassNumber) = default;
+  friend constexpr bool operator==(ClassNumber, ClassNumber) = default;
 
  private:
   int number_;
