@@ -30,7 +30,9 @@ EM_JS(void, page_report, (const char* text), {
 // The year files are embedded in the virtual file system's current directory.
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
-  halfyear_dialogue(console, [&](int class_number) { return load_year_file(here, class_number); });
+  halfyear_dialogue(console, [&](ClassNumber class_number) {
+    return load_year_file(here, class_number.number());
+  });
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
