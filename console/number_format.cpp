@@ -64,7 +64,8 @@ std::string without_trailing_zeros(std::string_view digits) {
 // Fixed notation for a rounded value with exponent -1..15: no "0" before the point below 1, and
 // no point when nothing is left after it.
 std::string fixed_text(const Rounded& rounded) {
-  const std::size_t whole = static_cast<std::size_t>(rounded.exponent + 1);
+  const int whole_digits = rounded.exponent + 1;
+  const auto whole = static_cast<std::size_t>(whole_digits);
   const std::string fraction =
       without_trailing_zeros(std::string_view(rounded.digits).substr(whole));
   std::string text = rounded.digits.substr(0, whole);
