@@ -9,6 +9,7 @@
 #include "console/opening.h"
 #include "halfyear/half_year_page.h"
 #include "halfyear/title_lines.h"
+#include "halfyear/year_range.h"
 
 namespace almanac {
 namespace {
@@ -17,18 +18,12 @@ namespace {
 // refused like one out of range instead of ending the program.
 std::optional<float> ask_year(Console& console) {
   console.move_to(7, 35);
-  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
-  if (reading.overflow) return std::nullopt;
-  return reading.value;
+  return number_answer(console.read_line("PLEASE ENTER YEAR"));
 }
 
 void show_one_moment(Console& console) {
   console.put_line_at(10, 35, "---ONE MOMENT PLEASE---");
   console.show_busy();
-}
-
-bool in_range(float year) {
-  return year >= first_listed_year && year <= last_listed_year;
 }
 
 void pause(Console& console) {
@@ -50,7 +45,7 @@ void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
     const std::optional<float> year = ask_year(console);
     // Written before the range test, so a refused year shows it for a moment too.
     show_one_moment(console);
-    if (!year || !in_range(*year)) continue;
+    if (!year_in_range(year)) continue;
     // In range but on no list means a fraction: refused too, as no year file exists for it.
     const std::optional<int> class_number = find_year_class(*year);
     if (!class_number) continue;

@@ -15,9 +15,6 @@
 namespace almanac {
 namespace {
 
-constexpr float first_year = 1582.0f;
-constexpr float last_year = 2100.0f;
-
 struct AcceptedYear {
   float year;
   YearPattern pattern;
@@ -27,20 +24,14 @@ struct AcceptedYear {
 // is refused like any year out of range instead of ending the run.
 std::optional<float> ask_year(Console& console) {
   console.move_to(7, 35);
-  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
-  if (reading.overflow) return std::nullopt;
-  return reading.value;
-}
-
-bool in_range(std::optional<float> year) {
-  return year && *year >= first_year && *year <= last_year;
+  return number_answer(console.read_line("PLEASE ENTER YEAR"));
 }
 
 // Asks until the year in range has a pattern; none for a year out of range.
 std::optional<AcceptedYear> ask_accepted_year(Console& console) {
   for (;;) {
     const std::optional<float> year = ask_year(console);
-    if (!in_range(year)) return std::nullopt;
+    if (!year_in_range(year)) return std::nullopt;
     const YearPattern pattern = classify_year(*year);
     if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};
   }
