@@ -53,6 +53,12 @@ bool locale_is_utf8() {
   return names_utf8(codeset);
 }
 
+// NO_COLOR set and not empty asks for the terminal's own colours.
+bool colours_wanted() {
+  const char* no_colour = getenv("NO_COLOR");
+  return !(no_colour && *no_colour);
+}
+
 // A terminal that says it can do nothing more than print lines gets plain pages.
 bool terminal_draws() {
   const char* term = getenv("TERM");
@@ -125,8 +131,8 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   TerminalEvents events;
   if (on_terminal) {
     display = &terminal.emplace(
-        out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name),
-        locale_is_utf8());
+        out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name), locale_is_utf8(),
+        colours_wanted());
     events.window_changed = [&terminal] { terminal->window_changed(); };
   } else {
     display = &plain.emplace(out);
