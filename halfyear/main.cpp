@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   const ProgramInfo info{
       .name = "halfyear",
       .summary = "shows a year from 1583 to 2100 on two pages of six months",
-      .forms = {{"YEAR", "page 1 (January to June), then page 2 (July to December)", "1990"}},
+      .forms = {{"YEAR", "the two pages, January to June first", "1990"}},
   };
   return run_program(
       info, argc, argv, [&](Console& console) { halfyear_dialogue(console, load); },

@@ -117,7 +117,7 @@ std::string help_text(const ProgramInfo& info) {
       "whether to repeat.\n";
   if (!info.forms.empty()) {
     text +=
-        "With arguments, it takes them as the answers, prints what the screen would show as\n"
+        "\nWith arguments, it takes them as the answers, prints what the screen would show as\n"
         "plain text, and ends:\n\n";
     std::size_t width = 0;
     std::size_t gives_width = 0;
