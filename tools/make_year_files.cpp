@@ -10,14 +10,14 @@
 int main(int argc, char** argv) {
   using namespace almanac;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_year_files FOLDER\n");
+    (void)std::fprintf(stderr, "usage: make_year_files FOLDER\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "make_year_files: %s: %s\n", argv[1], error.message().c_str());
+    (void)std::fprintf(stderr, "make_year_files: %s: %s\n", argv[1], error.message().c_str());
     return 1;
   }
   for (int number = first_class_number; number <= last_class_number; ++number) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     out << year_file_text(YearClass::from_number(number));
     out.close();
     if (!out) {
-      std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());
+      (void)std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());
       return 1;
     }
   }

@@ -10,6 +10,7 @@ constexpr int weeks_per_month = 6;
 // Writes the month's days into the six week rows of its block. A one-digit day stands in the
 // right of its weekday's two columns, under the second letter, so the numbers align on the right
 // like the two-digit ones.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where the block goes: line, then column
 void place_month(std::array<std::string, year_file_line_count>& lines, int first_line, int block,
                  YearClass year_class, int month) {
   const int first = first_weekday(year_class, month);

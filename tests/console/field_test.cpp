@@ -12,8 +12,7 @@
 namespace almanac {
 namespace {
 
-class FieldTest : public ::testing::Test {
- protected:
+struct FieldTest : ::testing::Test {
   std::string row(int r) const { return screen_row_utf8(console.screen(), r); }
 
   MemoryHost host;

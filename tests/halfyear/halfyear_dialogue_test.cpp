@@ -38,7 +38,8 @@ struct DialogueRun {
   std::vector<Screen> at_load;            // the screen as it stood when each file was asked for
   std::vector<std::size_t> busy_at_load;  // how many busy screens had been shown by then
 
-  explicit DialogueRun(std::string_view keys, std::vector<Key> extra_keys = {}) : host(keys) {
+  explicit DialogueRun(std::string_view keys, const std::vector<Key>& extra_keys = {})
+      : host(keys) {
     for (Key key : extra_keys) host.press(key);
     Console console(host, host);
     halfyear_dialogue(console, [&](int class_number) {

@@ -86,10 +86,10 @@ TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
   events.window_changed = [&] { ++window_changes; };
   FdKeyboard keyboard(input.read_end, false, &signals, events);
   EXPECT_EQ(keyboard.next_key(), key_of('a'));
-  raise(SIGWINCH);
+  ASSERT_EQ(raise(SIGWINCH), 0);
   EXPECT_EQ(keyboard.next_key(), key_of('b'));
   EXPECT_EQ(window_changes, 1);
-  raise(SIGTERM);
+  ASSERT_EQ(raise(SIGTERM), 0);
   try {
     keyboard.next_key();
     ADD_FAILURE() << "no error";
@@ -117,8 +117,8 @@ TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
   EXPECT_EQ(keyboard.next_key(), key_of('a'));
   EXPECT_EQ(keyboard.next_key(), key_of('b'));
   EXPECT_EQ(events_seen, std::vector<std::string>{"suspend"});
-  raise(SIGTSTP);
-  raise(SIGCONT);
+  ASSERT_EQ(raise(SIGTSTP), 0);
+  ASSERT_EQ(raise(SIGCONT), 0);
   input.put("c");
   EXPECT_EQ(keyboard.next_key(), key_of('c'));
   EXPECT_EQ(events_seen, (std::vector<std::string>{"suspend", "suspend", "continued"}));
