@@ -15,10 +15,11 @@ struct ArgumentAnswer {
   std::string refusal;  // empty when the answer was accepted
 };
 
-// "1581 is not a year from 1582 to 2100"; an empty argument shows as ''.
-inline ArgumentAnswer refusal(std::string_view argument, std::string_view why) {
-  return {{},
-          (argument.empty() ? std::string("''") : std::string(argument)) + " " + std::string(why)};
-}
+// A text from the command line as a message shows it, on one line whatever it holds: each
+// control character as '?'.
+std::string on_one_line(std::string_view text);
+
+// "1581 is not a year from 1582 to 2100", the argument on one line; an empty one shows as ''.
+ArgumentAnswer refusal(std::string_view argument, std::string_view why);
 
 }  // namespace almanac

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "console/argument_answer.h"
 #include "console/console_error.h"
 #include "console/page_text.h"
 #include "terminal/fd_sink.h"
@@ -151,7 +152,7 @@ std::string version_text(const ProgramInfo& info) {
 
 std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
   const std::string name(info.name);
-  return name + ": " + mistake + "\nTry '" + name + " --help' for more information.\n";
+  return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
 }
 
 int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerForms& answers,

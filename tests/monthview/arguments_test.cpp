@@ -115,6 +115,10 @@ TEST_F(MonthviewArguments, AcceptsWhatTheDialogueAcceptsAndNothingMore) {
       {{"2000", "fEB"}, 1, "monthview: fEB is not a month name or a number from 1 to 12\n"},
       {{"2000", ""}, 1, "monthview: '' is not a month name or a number from 1 to 12\n"},
       {{"1581", "xyz"}, 1, "monthview: 1581 is not a year from 1582 to 2100\n"},
+      {{"20\n00"}, 1, "monthview: 20?00 is not a year from 1582 to 2100\n"},  // one line
+      {{"2000", "feb", "a\tb"},
+       2,
+       "monthview: extra operand 'a?b'\nTry 'monthview --help' for more information.\n"},
       {{"2000", "feb", "3"},
        2,
        "monthview: extra operand '3'\nTry 'monthview --help' for more information.\n"},
