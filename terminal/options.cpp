@@ -114,12 +114,12 @@ std::string help_text(const ProgramInfo& info) {
   text += "       " + name + " -h | --help | -V | --version\n\n";
   text += name + " " + std::string(info.summary) + ".\n\n";
   text +=
-      "With no arguments, it asks its questions on a full screen, shows the answer and asks\n"
-      "whether to repeat.\n";
+      "With no arguments, it asks its questions on a full screen, shows the answer and\n"
+      "asks whether to repeat.\n";
   if (!info.forms.empty()) {
     text +=
-        "\nWith arguments, it takes them as the answers, prints what the screen would show as\n"
-        "plain text, and ends:\n\n";
+        "\nWith arguments, it takes them as the answers, prints what the screen would show\n"
+        "as plain text, and ends:\n\n";
     std::size_t width = 0;
     std::size_t gives_width = 0;
     for (const ArgumentForm& form : info.forms) {
@@ -137,7 +137,7 @@ std::string help_text(const ProgramInfo& info) {
       "  -h, --help     show this help and exit\n"
       "  -V, --version  show the version and exit\n"
       "\nEnvironment:\n"
-      "  NO_COLOR       when set and not empty, the screens keep the terminal's own colours\n"
+      "  NO_COLOR       set and not empty: the screens in the terminal's own colours\n"
       "\nExit status:\n"
       "  0    the answer was shown, or the questions ended with no\n"
       "  1    an answer was refused, or the program could not go on; stderr says why\n"
