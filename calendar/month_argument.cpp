@@ -12,8 +12,9 @@ MonthMatch match_month_argument(std::string_view text) {
   if (!digits) return match_month(text);
   int month = 0;
   for (const char c : text) month = month * 10 + (c - '0');
-  if (month < 1 || month > 12) return {};
-  return {month, month_names[static_cast<std::size_t>(month - 1)].full};
+  const Month number{month};
+  if (!number.ok()) return {};
+  return {number, month_names[number.index()].full};
 }
 
 }  // namespace almanac

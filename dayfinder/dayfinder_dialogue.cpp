@@ -3,8 +3,8 @@
 #include "dayfinder/dayfinder_dialogue.h"
 
 #include "calendar/month_names.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "dayfinder/day_query.h"
 #include "dayfinder/query_answers.h"
 #include "dayfinder/result_line.h"
@@ -27,11 +27,9 @@ bool ask_month(Console& console, DayQuery& query) {
 }
 
 // Asks for the day number and takes it into the query; false unless it is a whole number from 1
-// to the month's limit. A number beyond the single-precision range is refused like any other
-// day out of range, instead of ending the run.
+// to the month's limit.
 bool ask_day(Console& console, DayQuery& query) {
-  console.move_to(11, 35);
-  return take_day(query, number_answer(console.read_line("Please enter day number")));
+  return take_day(query, ask_number(console, 11, 35, "Please enter day number"));
 }
 
 bool ask_repeat(Console& console) {

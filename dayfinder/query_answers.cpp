@@ -20,10 +20,10 @@ bool take_year(DayQuery& query, std::string_view field) {
 
 bool take_month(DayQuery& query, const MonthMatch& month) {
   query.shifted_month = 0;
-  if (month.month != 0) {
+  if (month.month) {
     query.month_name = month.full_name;
-    query.shifted_month = day_month(month.month).shifted_month;
-    query.day_limit = day_limit_in(month.month, query.century, query.year_of_century);
+    query.shifted_month = shifted_month(*month.month);
+    query.day_limit = day_limit_in(*month.month, query.century, query.year_of_century);
   }
   return query.shifted_month != 0;
 }

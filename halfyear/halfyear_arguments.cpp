@@ -21,7 +21,7 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands,
                                   std::to_string(last_listed_year));
   }
   // In range but on no list: a fraction.
-  const std::optional<int> class_number = find_year_class(*year);
+  const std::optional<ClassNumber> class_number = find_year_class(*year);
   if (!class_number) return refusal(year_text, "is not a whole year");
   const YearLines lines = load_year_file(*class_number);
 

@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
   using namespace almanac;
   const std::vector<std::filesystem::path> folders = year_file_folders(argc > 0 ? argv[0] : "");
-  const YearFileLoader load = [&](int class_number) {
-    return load_year_file(folders, class_number);
+  const YearFileLoader load = [&](ClassNumber class_number) {
+    return load_year_file(folders, class_number.number());
   };
   const ProgramInfo info{
       .name = "halfyear",

@@ -27,11 +27,12 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands) {
   std::vector<MonthMatch> months;
   if (operands.size() > 1) {
     const MonthMatch month = match_month_argument(text_field(operands[1]));
-    if (month.month == 0) return refusal(operands[1], month_refusal);
+    if (!month.month) return refusal(operands[1], month_refusal);
     months.push_back(month);
   } else {
-    for (int month = 1; month <= 12; ++month) {
-      months.push_back({month, month_names[static_cast<std::size_t>(month - 1)].full});
+    for (int number = 1; number <= 12; ++number) {
+      const Month month{number};
+      months.push_back({month, month_names[month.index()].full});
     }
   }
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calendar/month_names.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "monthview/month_answer.h"
 #include "monthview/title_lines.h"
 #include "monthview/year_pattern.h"
@@ -20,17 +20,10 @@ struct AcceptedYear {
   YearPattern pattern;
 };
 
-// The year as typed, or none for an answer beyond the single-precision range: such a typing slip
-// is refused like any year out of range instead of ending the run.
-std::optional<float> ask_year(Console& console) {
-  console.move_to(7, 35);
-  return number_answer(console.read_line("PLEASE ENTER YEAR"));
-}
-
 // Asks until the year in range has a pattern; none for a year out of range.
 std::optional<AcceptedYear> ask_accepted_year(Console& console) {
   for (;;) {
-    const std::optional<float> year = ask_year(console);
+    const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
     if (!year_in_range(year)) return std::nullopt;
     const YearPattern pattern = classify_year(*year);
     if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};

@@ -16,7 +16,7 @@
 
 namespace {
 
-almanac::YearLines generated_file(int class_number) {
+almanac::YearLines generated_file(almanac::ClassNumber class_number) {
   return almanac::year_file_lines(almanac::YearClass::from_number(class_number));
 }
 
