@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "calendar/year_class.h"
 #include "tools/year_file_text.h"
@@ -21,9 +20,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int number = first_class_number; number <= last_class_number; ++number) {
-    const std::filesystem::path path = folder / ("YEAR" + std::to_string(number) + ".DAT");
+    const ClassNumber class_number{number};
+    const std::filesystem::path path = folder / year_file_name(class_number);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << year_file_text(YearClass::from_number(number));
+    out << year_file_text(YearClass::from_number(class_number));
     out.close();
     if (!out) {
       (void)std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());

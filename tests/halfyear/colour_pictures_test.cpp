@@ -11,7 +11,7 @@ namespace almanac {
 namespace {
 
 void with_generated_files(Console& console) {
-  halfyear_dialogue(console, [](int class_number) {
+  halfyear_dialogue(console, [](ClassNumber class_number) {
     return year_file_lines(YearClass::from_number(class_number));
   });
 }

@@ -35,7 +35,7 @@ std::vector<Screen> expected_waits(const std::vector<Key>& keys) {
 
 std::vector<Key> keys_of(const std::string& text) {
   std::vector<Key> keys;
-  for (char c : text) keys.push_back(c == '\r' ? Key::enter : key_of(c));
+  for (char c : text) keys.push_back(c == '\r' ? Key::enter : Key::character(c));
   return keys;
 }
 
