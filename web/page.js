@@ -68,6 +68,7 @@ const almanac = await createAlmanac({
   almanacWrite(bytes) {
     terminal.write(bytes, () => {
       if (first_screen) {
+        // For the start-up budget: when the first screen was drawn, from the start of loading.
         first_screen = false;
         window.almanacFirstScreenMs = performance.now();
       }
