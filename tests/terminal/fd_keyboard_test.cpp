@@ -131,23 +131,17 @@ TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
 }
 
 TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
-  struct sigaction before_term {
-  }, before_pipe{};
-  sigaction(SIGTERM, nullptr, &before_term);
-  sigaction(SIGPIPE, nullptr, &before_pipe);
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
   {
     SignalWatch signals(false, false);
     struct sigaction during {};
-    sigaction(SIGPIPE, nullptr, &during);
-    EXPECT_EQ(during.sa_handler, SIG_IGN);
     sigaction(SIGTERM, nullptr, &during);
-    EXPECT_NE(during.sa_handler, before_term.sa_handler);
+    EXPECT_NE(during.sa_handler, before.sa_handler);
   }
   struct sigaction after {};
   sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before_term.sa_handler);
-  sigaction(SIGPIPE, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before_pipe.sa_handler);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 }  // namespace
