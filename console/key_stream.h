@@ -42,6 +42,8 @@ class KeyStream {
   // When the unfinished bytes become a key without more bytes; nothing when none are
   // unfinished, or the stream is not timed.
   std::optional<Time> deadline() const;
+  // Whether no byte will come again.
+  bool ended() const { return ended_; }
   // Whether every key is taken and no byte will come.
   bool done() const { return ended_ && keys_.empty(); }
   // Whether a Ctrl-C has arrived and is not yet taken.

@@ -26,7 +26,11 @@ KeyStream::Time now() {
 }  // namespace
 
 FdKeyboard::FdKeyboard(int fd, bool on_terminal, SignalWatch* signals, TerminalEvents events)
-    : fd_(fd), signals_(signals), events_(std::move(events)), keys_(on_terminal) {}
+    : fd_(fd),
+      on_terminal_(on_terminal),
+      signals_(signals),
+      events_(std::move(events)),
+      keys_(on_terminal) {}
 
 std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
@@ -61,6 +65,25 @@ void FdKeyboard::wait_for_input() {
       read_some();
       return;
     }
+  }
+}
+
+void FdKeyboard::wait_readable(int fd) {
+  for (;;) {
+    const bool watch_keys = on_terminal_ && !keys_.ended();
+    pollfd fds[3] = {{fd, POLLIN, 0},
+                     {watch_keys ? fd_ : -1, POLLIN, 0},
+                     {signals_ ? signals_->fd() : -1, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;  // the read that follows tells what went wrong
+    }
+    if (fds[2].revents != 0) take_signals();
+    if (fds[1].revents != 0) {
+      read_some();
+      if (keys_.holds_interrupt()) throw ConsoleError::interrupted();
+    }
+    if (fds[0].revents != 0) return;
   }
 }
 

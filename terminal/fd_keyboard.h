@@ -7,6 +7,7 @@
 
 #include "console/host.h"
 #include "console/key_stream.h"
+#include "terminal/file_bytes.h"
 #include "terminal/signal_watch.h"
 
 namespace almanac {
@@ -20,7 +21,7 @@ struct TerminalEvents {
   std::function<void()> continued;
 };
 
-class FdKeyboard : public Keyboard {
+class FdKeyboard : public Keyboard, public InputWatch {
  public:
   // on_terminal: the bytes come from a terminal, so a key's bytes come at once and unfinished
   // ones resolve after the key stream's waits; otherwise (a pipe) they wait for the next byte or
@@ -32,6 +33,10 @@ class FdKeyboard : public Keyboard {
   // ConsoleError::signal.
   std::optional<Key> next_key() override;
 
+  // The wait for a file: on a terminal the keys are read on meanwhile, for a Ctrl-C; the keys
+  // of a pipe wait their turn, as a pipe's Ctrl-C is a key like any other.
+  void wait_readable(int fd) override;
+
  private:
   // Waits for bytes, a signal or the key stream's deadline, and feeds what came.
   void wait_for_input();
@@ -41,6 +46,7 @@ class FdKeyboard : public Keyboard {
   void take_signals();
 
   int fd_;
+  bool on_terminal_;
   SignalWatch* signals_;
   TerminalEvents events_;
   KeyStream keys_;

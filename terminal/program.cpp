@@ -56,11 +56,11 @@ int exit_status(const ConsoleError& error) {
 // Runs the dialogue in a session on the standard files. Returns the exit status, and in
 // `report` the line for stderr, if any. The session is gone, and the terminal restored, by the
 // time the line is written.
-int run_session(const ProgramInfo& info, const std::function<void(Console&)>& dialogue,
+int run_session(const ProgramInfo& info, const std::function<void(Console&, InputWatch&)>& dialogue,
                 std::string& report) {
   TerminalSession session{std::string(info.name)};
   try {
-    dialogue(session.console());
+    dialogue(session.console(), session.watch());
     return 0;
   } catch (const ConsoleError& error) {
     session.end_kept();
@@ -84,6 +84,12 @@ int run_session(const ProgramInfo& info, const std::function<void(Console&)>& di
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue) {
+  return run_program(info, argc, argv,
+                     [&dialogue](Console& console, InputWatch&) { dialogue(console); });
+}
+
+int run_program(const ProgramInfo& info, int argc, char** argv,
+                const std::function<void(Console&, InputWatch&)>& dialogue) {
   hold_closed_standard_files();
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;

@@ -8,6 +8,8 @@
 
 namespace almanac {
 
+class InputWatch;
+
 struct ProgramInfo {
   std::string_view name;     // "monthview"
   std::string_view summary;  // one line for --help
@@ -20,5 +22,11 @@ struct ProgramInfo {
 // 130 Ctrl-C or SIGINT, 128+N another signal N, 2 bad arguments.
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue);
+
+// The same for a dialogue that also reads files: its waits for a file watch the keyboard and the
+// signals through `watch` (terminal/file_bytes.h), so that Ctrl-C and a signal end the program
+// at once there too.
+int run_program(const ProgramInfo& info, int argc, char** argv,
+                const std::function<void(Console&, InputWatch&)>& dialogue);
 
 }  // namespace almanac

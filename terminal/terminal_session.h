@@ -27,6 +27,8 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   Console& console() { return console_; }
+  // For the waits for a file: they watch the keyboard and the signals as the console's do.
+  InputWatch& watch() { return keyboard_; }
 
   // The first signal that arrived to end the program: whatever failed after it (an open or a
   // read it broke off) ends as that signal.

@@ -19,6 +19,7 @@
 #include "console/console_error.h"
 #include "halfyear/year_file.h"
 #include "halfyear/year_file_host.h"
+#include "terminal/file_bytes.h"
 #include "tests/halfyear/halfyear_run.h"
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
@@ -116,10 +117,10 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
     place(c, folder.path());
     const fs::path folders[] = {folder.path()};
     if (c.failure.empty()) {
-      EXPECT_EQ(load_year_file(folders, 11), as_year_lines(c.lines));
+      EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(c.lines));
     } else {
       try {
-        load_year_file(folders, 11);
+        load_year_file(folders, 11, file_opener(nullptr));
         ADD_FAILURE() << "read without an error";
       } catch (const ConsoleError& error) {
         EXPECT_EQ(error.kind(), ConsoleError::Kind::file);
@@ -168,18 +169,18 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder second;
   const fs::path folders[] = {first.path(), second.path()};
   const fs::path files = HALFYEAR_FILES_DIR;
-  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
   fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11), as_year_lines(numbered(1, 24)));
+  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(numbered(1, 24)));
   fs::copy_file(files / "unquoted-lines.dat", first.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11)[0], "01  ");
+  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr))[0], "01  ");
   fs::remove(first.path() / "YEAR11.DAT");
   fs::create_directory(first.path() / "YEAR11.DAT");
-  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
 }
 
-// A FIFO of the file's name holds the program in its open until a writer comes; a signal from
-// outside ends that wait, and the run ends as that signal, not as a file it could not read.
+// A FIFO of the file's name holds the program until a writer comes; a signal from outside ends
+// that wait, and the run ends as that signal, not as a file it could not read.
 TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   const TempFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
@@ -200,7 +201,15 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
-  poll_until([&] { return wait_channel(pid).find("partner") != std::string::npos; });
+  const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+  EXPECT_TRUE(poll_until([&] {
+    std::error_code error;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& fd : fs::directory_iterator(fds, error)) {
+      if (fs::read_symlink(fd.path(), error) == fifo) return true;
+    }
+    return false;
+  }));
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);
@@ -215,7 +224,7 @@ TEST(YearFileReader, NamesTheFileOfAClass) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(year_file_name(number), name);
     try {
-      load_year_file(folders, number);
+      load_year_file(folders, number, file_opener(nullptr));
       ADD_FAILURE() << name << " read from an empty folder";
     } catch (const ConsoleError& error) {
       EXPECT_EQ(std::string(error.what()), "cannot read " + name + ": no such file");

@@ -1,9 +1,13 @@
 // The probe on a real terminal, tmux: what the window shows, cell by cell and in colour, at each
 // wait; the field keys; and the terminal's modes, its cursor and the exit status after every
 // kind of end. Each test has a tmux server of its own and waits for what it expects to see.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -90,10 +94,10 @@ class OnATerminal : public ::testing::Test {
   // The probe in a tmux window with these settings ("LC_ALL=C.UTF-8"). Around it the shell
   // keeps the terminal's modes before and after (stty -g), its pid, stderr and exit status in
   // files, then waits so that the window stays as the probe left it.
-  static std::unique_ptr<TmuxSession> start(const std::string& settings) {
+  static std::unique_ptr<TmuxSession> start(const std::string& settings,
+                                            const std::string& binary = PROBE_BINARY) {
     const std::string command =
-        "stty -g > before; " + settings +
-        " sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+        "stty -g > before; " + settings + " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
         "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
     auto session = std::make_unique<TmuxSession>(command);
     EXPECT_TRUE(session->wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
@@ -306,6 +310,46 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
     if (brought_forward) {
       EXPECT_EQ(ended.status, 130);
     }
+    EXPECT_TRUE(ended.modes_restored);
+  }
+}
+
+// Whether the process has the file open.
+bool has_open(pid_t pid, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
+    if (std::filesystem::read_symlink(fd.path(), error) == file) return true;
+  }
+  return false;
+}
+
+// halfyear with its year file a FIFO: Ctrl-C ends it at once, both while no writer has come and
+// while a writer has sent part of the file and stalls.
+TEST_F(OnATerminal, CtrlCEndsHalfyearWaitingForItsYearFile) {
+  for (const bool partly_written : {false, true}) {
+    SCOPED_TRACE(partly_written ? "a writer that stalls" : "no writer");
+    const auto session = start("LC_ALL=C.UTF-8", HALFYEAR_BINARY);
+    const std::filesystem::path fifo = std::filesystem::canonical(session->folder()) / "YEAR11.DAT";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    session->type("n");
+    ASSERT_TRUE(session->wait_for_text("PLEASE ENTER YEAR?"));
+    session->type("1990");
+    session->press({"Enter"});
+    ASSERT_TRUE(session->wait_for_text("---ONE MOMENT PLEASE---"));
+    int writer = -1;
+    if (partly_written) {
+      ASSERT_TRUE(poll_until([&] { return has_open(probe_pid(*session), fifo); }));
+      writer = open(fifo.c_str(), O_WRONLY);
+      ASSERT_GE(writer, 0);
+      const std::string part(500, ' ');
+      ASSERT_EQ(write(writer, part.data(), part.size()), 500);
+    }
+    session->press({"C-c"});
+    const Ended ended = wait_for_end(*session);
+    if (writer >= 0) close(writer);
+    EXPECT_EQ(ended.status, 130);
+    EXPECT_EQ(ended.err, "");
     EXPECT_TRUE(ended.modes_restored);
   }
 }
