@@ -50,8 +50,14 @@ void TerminalDisplay::give_back() {
   shows_ = Shows::other;
 }
 
+void TerminalDisplay::end_kept() {
+  if (!last_) return;
+  // Below the notice the cursor is on a fresh line already.
+  draw(shows_ == Shows::notice ? "" : "\x1b[0m\x1b[" + std::to_string(Screen::rows) + "H\r\n");
+}
+
 // Sends the next frame; or the notice, once, while the window is too small.
-void TerminalDisplay::draw() {
+void TerminalDisplay::draw(std::string_view after) {
   std::string bytes;
   if (!fits()) {
     if (shows_ == Shows::notice) return;
@@ -68,6 +74,7 @@ void TerminalDisplay::draw() {
     renderer_.forget();
   }
   renderer_.render(*last_, bytes);
+  bytes += after;
   out_.write(bytes);
   shows_ = Shows::frame;
 }

@@ -35,9 +35,15 @@ class TerminalDisplay : public Display {
   // where the shell goes on. The next show draws the whole screen again.
   void give_back();
 
+  // The end through the trap or a signal: the last screen stays, and the cursor goes to a fresh
+  // line below it in default colours, so that a message and the shell's prompt come under the
+  // picture, not inside it.
+  void end_kept();
+
  private:
   bool fits() const;
-  void draw();
+  // Sends the last screen, then `after`.
+  void draw(std::string_view after = {});
 
   // What the window holds.
   enum class Shows { other, frame, notice };

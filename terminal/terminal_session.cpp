@@ -118,6 +118,7 @@ void TerminalSession::resume() {
 void TerminalSession::end_kept() {
   try {
     console_.end_program();
+    if (auto* terminal = std::get_if<TerminalDisplay>(&display_)) terminal->end_kept();
   } catch (const ConsoleError&) {
     // The output is gone (the error that ended the run, most likely); the end goes on.
   }

@@ -35,7 +35,7 @@ class TerminalSession {
   std::optional<int> ending_signal() const { return signals_.ending(); }
 
   // The end through the trap: the screen shown as it stands, once more if the output still
-  // takes it.
+  // takes it, with the cursor below it.
   void end_kept();
 
  private:

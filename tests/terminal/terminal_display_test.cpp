@@ -59,6 +59,27 @@ TEST(TerminalDisplay, ASmallWindowGetsANoticeUntilItIsLargeEnough) {
   EXPECT_TRUE(shows_screen(terminal.model, screen, true));
 }
 
+// The end through the trap or a signal keeps the screen, and leaves the cursor on a fresh line
+// below it in default colours: the message after it lands under the picture.
+TEST(TerminalDisplay, AKeptEndPutsTheCursorBelowTheScreen) {
+  WatchedTerminal terminal(true, {30, 80});
+  Screen screen = title_screen();
+  terminal.show(screen, Moment::wait);
+  screen.cursor_row = 11;
+  screen.cursor_col = 35;
+  screen.cursor_visible = true;
+  terminal.show(screen, Moment::end);
+  const std::size_t before = terminal.sink.text.size();
+  terminal.display.end_kept();
+  terminal.model.feed(terminal.sink.text.substr(before) + "probe: a message\r\n");
+  EXPECT_TRUE(shows_screen(terminal.model, screen, true, false));
+  EXPECT_EQ(terminal.model.at(26, 1).glyph, "p");
+  EXPECT_EQ(terminal.model.at(26, 1).fg, -1);
+  EXPECT_EQ(terminal.model.at(26, 1).bg, -1);
+  EXPECT_EQ(terminal.model.cursor_row(), 27);
+  EXPECT_EQ(terminal.model.cursor_col(), 1);
+}
+
 TEST(TerminalDisplay, AWindowOfUnknownSizeCountsAsLargeEnough) {
   WatchedTerminal terminal(true, {0, 0});
   terminal.model = VtModel(25, 80);

@@ -91,8 +91,9 @@ void TmuxSession::resize(int cols, int rows) const {
   tmux({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)});
 }
 
-std::string TmuxSession::capture() const {
-  return tmux({"capture-pane", "-p", "-e", "-N"});
+std::string TmuxSession::capture(int history) const {
+  if (history == 0) return tmux({"capture-pane", "-p", "-e", "-N"});
+  return tmux({"capture-pane", "-p", "-e", "-N", "-S", std::to_string(-history)});
 }
 
 std::string TmuxSession::text() const {

@@ -79,6 +79,37 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return shown;
 }
 
+// The window after an end that keeps the screen: the line end under the picture scrolled it up
+// by one row, into the window's history; below it the cursor, shown, on a fresh row.
+::testing::AssertionResult pane_keeps_now(const TmuxSession& session, const Screen& screen) {
+  std::istringstream rows(session.capture(1));
+  VtModel model(Screen::rows + 1, Screen::cols);
+  int row = 0;
+  for (std::string line; std::getline(rows, line) && row < Screen::rows + 1;) {
+    model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+  }
+  ::testing::AssertionResult cells = shows_screen(model, screen, true, false);
+  if (!cells) return cells;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    if (model.at(Screen::rows + 1, col).glyph != " ") {
+      return ::testing::AssertionFailure() << "the row under the picture is not blank";
+    }
+  }
+  const std::string cursor = session.cursor();
+  if (cursor != "25 1 1")
+    return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult pane_keeps(const TmuxSession& session, const Screen& screen) {
+  ::testing::AssertionResult kept = ::testing::AssertionFailure();
+  poll_until([&] {
+    kept = pane_keeps_now(session, screen);
+    return static_cast<bool>(kept);
+  });
+  return kept;
+}
+
 struct Ended {
   int status = -1;
   std::string err;
@@ -182,7 +213,7 @@ TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
   EXPECT_EQ(ended.status, 1);
   EXPECT_EQ(ended.err, "probe: illegal function call\n");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits.back()));
+  EXPECT_TRUE(pane_keeps(*session, waits.back()));
 }
 
 TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
@@ -197,11 +228,11 @@ TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
   EXPECT_EQ(ended.status, 130);
   EXPECT_EQ(ended.err, "");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits.back()));
+  EXPECT_TRUE(pane_keeps(*session, waits.back()));
 }
 
-// The screen is kept as the trap leaves it, the cursor shown where the console has it, so that
-// whatever the shell writes next does not scroll the screen away.
+// The screen is kept as the trap leaves it, with the cursor on a fresh line below it, so that
+// whatever the shell writes next comes under the picture.
 TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
   const std::vector<Screen> waits = expected_waits({});
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1}) {
@@ -211,7 +242,7 @@ TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
     const Ended ended = wait_for_end(*session);
     EXPECT_EQ(ended.status, 128 + signal_number);
     EXPECT_TRUE(ended.modes_restored);
-    EXPECT_TRUE(pane_shows(*session, waits.back()));
+    EXPECT_TRUE(pane_keeps(*session, waits.back()));
   }
 }
 
