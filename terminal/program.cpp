@@ -61,6 +61,7 @@ int run_session(const ProgramInfo& info, const std::function<void(Console&, Inpu
   TerminalSession session{std::string(info.name)};
   try {
     dialogue(session.console(), session.watch());
+    session.end_normally();
     return 0;
   } catch (const ConsoleError& error) {
     session.end_kept();

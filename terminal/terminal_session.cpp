@@ -115,6 +115,10 @@ void TerminalSession::resume() {
   }
 }
 
+void TerminalSession::end_normally() {
+  if (auto* terminal = std::get_if<TerminalDisplay>(&display_)) terminal->end_cleared();
+}
+
 void TerminalSession::end_kept() {
   try {
     console_.end_program();

@@ -34,6 +34,8 @@ class TerminalSession {
   // read it broke off) ends as that signal.
   std::optional<int> ending_signal() const { return signals_.ending(); }
 
+  // The normal end, after the dialogue's last clear: the terminal's own colours again.
+  void end_normally();
   // The end through the trap: the screen shown as it stands, once more if the output still
   // takes it, with the cursor below it.
   void end_kept();

@@ -80,6 +80,32 @@ TEST(TerminalDisplay, AKeptEndPutsTheCursorBelowTheScreen) {
   EXPECT_EQ(terminal.model.cursor_col(), 1);
 }
 
+// The normal end, on the screen the program cleared in black: the window is cleared in the
+// terminal's own colours instead, so a light terminal does not stay black.
+TEST(TerminalDisplay, ANormalEndClearsInTheTerminalsOwnColours) {
+  WatchedTerminal terminal(true);
+  MemoryHost host;
+  Console console(host, host);
+  draw_title_screen(console, 4, monthview_title_lines);
+  terminal.show(console.screen(), Moment::wait);
+  console.set_colours(3, 8);
+  console.clear_screen();
+  console.end_program();
+  terminal.show(console.screen(), Moment::end);
+  const std::size_t before = terminal.sink.text.size();
+  terminal.display.end_cleared();
+  terminal.model.feed(terminal.sink.text.substr(before));
+  EXPECT_TRUE(terminal.model.faults().empty());
+  for (int row = 1; row <= Screen::rows; ++row) {
+    for (int col = 1; col <= Screen::cols; ++col) {
+      const VtCell& cell = terminal.model.at(row, col);
+      ASSERT_TRUE(cell.glyph == " " && cell.fg == -1 && cell.bg == -1) << row << "," << col;
+    }
+  }
+  EXPECT_EQ(terminal.model.cursor_row(), 1);
+  EXPECT_EQ(terminal.model.cursor_col(), 1);
+}
+
 TEST(TerminalDisplay, AWindowOfUnknownSizeCountsAsLargeEnough) {
   WatchedTerminal terminal(true, {0, 0});
   terminal.model = VtModel(25, 80);

@@ -110,6 +110,39 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return kept;
 }
 
+// The window after a normal end: blank in the terminal's own colours, the cursor shown at the
+// top-left.
+::testing::AssertionResult pane_cleared_now(const TmuxSession& session) {
+  std::istringstream rows(session.capture());
+  VtModel model(Screen::rows, Screen::cols);
+  int row = 0;
+  for (std::string line; std::getline(rows, line) && row < Screen::rows;) {
+    model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+  }
+  for (int r = 1; r <= Screen::rows; ++r) {
+    for (int col = 1; col <= Screen::cols; ++col) {
+      const VtCell& cell = model.at(r, col);
+      if (cell.glyph != " " || cell.fg != -1 || cell.bg != -1) {
+        return ::testing::AssertionFailure() << "cell " << r << "," << col << ": '" << cell.glyph
+                                             << "' fg " << cell.fg << " bg " << cell.bg;
+      }
+    }
+  }
+  const std::string cursor = session.cursor();
+  if (cursor != "1 1 1")
+    return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult pane_cleared(const TmuxSession& session) {
+  ::testing::AssertionResult cleared = ::testing::AssertionFailure();
+  poll_until([&] {
+    cleared = pane_cleared_now(session);
+    return static_cast<bool>(cleared);
+  });
+  return cleared;
+}
+
 struct Ended {
   int status = -1;
   std::string err;
@@ -196,7 +229,7 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.err, "");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits[4]));  // cleared, the cursor shown at row 1, column 1
+  EXPECT_TRUE(pane_cleared(*session));  // in the terminal's own colours, the cursor at 1,1
 }
 
 TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
