@@ -25,8 +25,10 @@ std::string usage(const ProgramInfo& info) {
 }
 
 // Standard error is the last resort: a failure to write there has nowhere left to be told, and
-// the exit status says what went wrong already.
+// the exit status says what went wrong already. A closed pipe there must not turn that status
+// into a death by SIGPIPE.
 void write_to_stderr(std::string_view text) {
+  signal(SIGPIPE, SIG_IGN);
   static_cast<void>(write_all(STDERR_FILENO, text));
 }
 
@@ -102,8 +104,6 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     write_to_stderr(usage(info));
     return 2;
   }
-  // A closed stream is a write error to report, never a silent death, the stderr line included.
-  signal(SIGPIPE, SIG_IGN);
   std::string report;
   int status = 1;
   try {

@@ -16,10 +16,11 @@ volatile sig_atomic_t signal_pipe_write = -1;
 volatile sig_atomic_t ending_signal = 0;
 volatile sig_atomic_t continued = 0;
 
-// The signals sent from outside that would end the program where it stands: caught, so that it
-// ends through its trap with the terminal restored.
-constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
-                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+// The signals that would end the program where it stands: caught, so that it ends through its
+// trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
+// ends the program quietly, as it ends any filter, and the write it broke fails.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE};
 
 bool ignored(int number) {
   struct sigaction current {};

@@ -1,6 +1,6 @@
 // Signals turned into something a wait can see. While a SignalWatch lives, the signals that
-// would end the program from outside (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like, unless
-// they were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
+// would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and the like, unless they
+// were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
 // control, are caught and queued on a self-pipe. The handlers before it come back when it goes.
 // At most one lives at a time.
 #pragma once

@@ -165,17 +165,20 @@ TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
 }
 
 TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
-  struct sigaction before {};
-  sigaction(SIGTERM, nullptr, &before);
-  {
-    SignalWatch signals(false, false);
-    struct sigaction during {};
-    sigaction(SIGTERM, nullptr, &during);
-    EXPECT_NE(during.sa_handler, before.sa_handler);
+  for (const int number : {SIGTERM, SIGPIPE}) {
+    SCOPED_TRACE(number);
+    struct sigaction before {};
+    sigaction(number, nullptr, &before);
+    {
+      SignalWatch signals(false, false);
+      struct sigaction during {};
+      sigaction(number, nullptr, &during);
+      EXPECT_NE(during.sa_handler, before.sa_handler);
+    }
+    struct sigaction after {};
+    sigaction(number, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
   }
-  struct sigaction after {};
-  sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 }  // namespace
