@@ -9,8 +9,16 @@
 namespace almanac {
 namespace {
 
-std::string error_text(int number) {
-  return std::error_code(number, std::generic_category()).message();
+// The folders as a user reads them: "the current directory, /usr/share/almanac or /opt/x".
+std::string folder_names(std::span<const std::filesystem::path> folders) {
+  std::string names;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) names += i + 1 == folders.size() ? " or " : ", ";
+    std::filesystem::path folder = folders[i].lexically_normal();
+    if (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
+    names += folder == "." ? "the current directory" : folder.string();
+  }
+  return names;
 }
 
 std::filesystem::path executable_folder(std::string_view argv0) {
@@ -42,12 +50,12 @@ YearLines load_year_file(std::span<const std::filesystem::path> folders, int cla
       if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
         continue;
       }
-      throw fail(error_text(code.value()));
+      throw fail(error_reason(code));
     }
     if (!reading.lines) throw fail(reading.failure);
     return std::move(*reading.lines);
   }
-  throw fail("no such file");
+  throw fail(folders.empty() ? "not found" : "not found in " + folder_names(folders));
 }
 
 }  // namespace almanac

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include "console/console_error.h"
 
@@ -35,7 +35,8 @@ bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give
 }
 
 std::string write_failure(std::string_view stream, int error) {
-  return "write error on " + std::string(stream) + ": " + std::strerror(error);
+  return "cannot write to " + std::string(stream) + ": " +
+         error_reason(std::error_code(error, std::generic_category()));
 }
 
 bool print_to_stdout(std::string_view program, std::string_view text) {

@@ -35,7 +35,7 @@ class FdSink : public ByteSink {
 [[nodiscard]] bool write_all(int fd, std::string_view bytes,
                              const std::function<bool()>& give_up = {});
 
-// What a failed write says: "write error on standard output: No space left on device".
+// What a failed write says: "cannot write to standard output: no space left on device".
 std::string write_failure(std::string_view stream, int error);
 
 // Writes text to standard output, for what a program prints without a console (its help or its

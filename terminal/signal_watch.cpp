@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
+
+#include "console/console_error.h"
 
 namespace almanac {
 namespace {
@@ -54,7 +57,10 @@ extern "C" void queue_continue(int number) {
 SignalWatch::SignalWatch(bool window_changes, bool job_control) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("cannot make the signal pipe");
+  if (pipe(fds) != 0) {
+    throw std::runtime_error("cannot make the signal pipe: " +
+                             error_reason(std::error_code(errno, std::generic_category())));
+  }
   for (int fd : fds) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);

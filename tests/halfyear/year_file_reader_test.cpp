@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,7 @@ const ReaderCase reader_cases[] = {
     // With CR LF line ends a blank line is an empty field.
     {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
     {"empty.dat", {}, "cannot read YEAR11.DAT: the file ends before line 1 is complete"},
-    {"", {}, "cannot read YEAR11.DAT: Is a directory"},
+    {"", {}, "cannot read YEAR11.DAT: is a directory"},
     // Endless: read only as far as 24 fields of 255 characters go.
     {"/dev/zero", Lines(24, std::string(255, '\0')), ""},
 };
@@ -217,6 +218,57 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
 
+// A file that is nowhere names the folders searched as a user reads them; one that cannot be
+// opened says why, in the words of the rest of the line.
+TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
+  struct Case {
+    std::vector<fs::path> folders;
+    std::errc error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{".", "/usr/bin/../share/almanac"},
+       std::errc::no_such_file_or_directory,
+       "not found in the current directory or /usr/share/almanac"},
+      {{"./", "/a/b/", "/c"},
+       std::errc::not_a_directory,
+       "not found in the current directory, /a/b or /c"},
+      {{"/data"}, std::errc::no_such_file_or_directory, "not found in /data"},
+      {{}, std::errc::no_such_file_or_directory, "not found"},
+      {{".", "/data"}, std::errc::permission_denied, "permission denied"},
+      {{"."}, std::errc::io_error, "input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto refuse = [&](const fs::path&) -> ByteSource {
+      throw std::system_error(std::make_error_code(c.error));
+    };
+    try {
+      load_year_file(c.folders, 11, refuse);
+      ADD_FAILURE() << "read without an error";
+    } catch (const ConsoleError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read YEAR11.DAT: " + c.message);
+    }
+  }
+}
+
+// The real program says so too, naming the folder beside itself: here a copy of it with no
+// year files there.
+TEST(YearFileReader, TheProgramSaysWhereItLooked) {
+  const TempFolder install;
+  fs::create_directories(install.path() / "bin");
+  const fs::path binary = install.path() / "bin" / "halfyear";
+  fs::copy_file(HALFYEAR_BINARY, binary);
+  const TempFolder empty;
+  const ProgramRun run = run_binary(binary.string(), "n1990\r", {}, empty.path());
+  EXPECT_EQ(run.status, 1);
+  const std::string start = "halfyear: cannot read YEAR11.DAT: not found in the current directory";
+  EXPECT_EQ(run.err.substr(0, start.size()), start);
+  EXPECT_NE(run.err.find((install.path() / "share" / "almanac").string()), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
 TEST(YearFileReader, NamesTheFileOfAClass) {
   const TempFolder empty;
   const fs::path folders[] = {empty.path()};
@@ -227,7 +279,8 @@ TEST(YearFileReader, NamesTheFileOfAClass) {
       load_year_file(folders, number, file_opener(nullptr));
       ADD_FAILURE() << name << " read from an empty folder";
     } catch (const ConsoleError& error) {
-      EXPECT_EQ(std::string(error.what()), "cannot read " + name + ": no such file");
+      EXPECT_EQ(std::string(error.what()),
+                "cannot read " + name + ": not found in " + empty.path().string());
     }
   }
 }

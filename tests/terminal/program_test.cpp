@@ -211,7 +211,7 @@ TEST(Program, ABrokenPipeWithSigpipeIgnoredIsAWriteError) {
   sigaction(SIGPIPE, &before, nullptr);
   const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 1);
-  EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
+  EXPECT_EQ(finished.err, "probe: cannot write to standard output: broken pipe\n");
 }
 
 // The probe started with its standard files set up by `arrange` (stdin on /dev/null, stdout and
@@ -257,12 +257,12 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
        "probe: end of input"},
       {"stdout closed",
        [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 1); },
-       "probe: write error on standard output: Bad file descriptor"},
+       "probe: cannot write to standard output: bad file descriptor"},
       {"stdout full",
        [](posix_spawn_file_actions_t* actions) {
          posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
        },
-       "probe: write error on standard output: No space left on device"},
+       "probe: cannot write to standard output: no space left on device"},
       {"stderr a pipe nobody reads",
        [&](posix_spawn_file_actions_t* actions) {
          posix_spawn_file_actions_adddup2(actions, broken[1], 2);
@@ -286,7 +286,7 @@ TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
   const ProgramRun finished =
       run_binary("/bin/sh", "", {"-c", "ulimit -n 4 && exec \"$0\"", PROBE_BINARY});
   EXPECT_EQ(finished.status, 1);
-  EXPECT_EQ(finished.err, "probe: cannot make the signal pipe\n");
+  EXPECT_EQ(finished.err, "probe: cannot make the signal pipe: too many open files\n");
 }
 
 // A signal that was ignored when the program started (nohup) stays ignored.
@@ -397,7 +397,7 @@ TEST(Program, PrintingToStdoutSaysWhatFailed) {
   const std::string said = read_all(err[0]);
   close(err[0]);
   EXPECT_EQ(wait_for_status(pid), 1);
-  EXPECT_EQ(said, "probe: write error on standard output: No space left on device\n");
+  EXPECT_EQ(said, "probe: cannot write to standard output: no space left on device\n");
 }
 
 }  // namespace
