@@ -16,7 +16,7 @@
 namespace almanac {
 namespace {
 
-constexpr Key ctrl_z = key_of('\x1a');
+constexpr Key ctrl_z = Key::character('\x1a');
 
 KeyStream::Time now() {
   return std::chrono::duration_cast<KeyStream::Time>(

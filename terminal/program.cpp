@@ -28,7 +28,7 @@ std::string usage(const ProgramInfo& info) {
 // the exit status says what went wrong already. A closed pipe there must not turn that status
 // into a death by SIGPIPE.
 void write_to_stderr(std::string_view text) {
-  signal(SIGPIPE, SIG_IGN);
+  (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
   static_cast<void>(write_all(STDERR_FILENO, text));
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/printers.h"
+
 namespace almanac {
 namespace {
 
@@ -22,7 +24,7 @@ std::optional<DecodedKey> key(Key k, std::size_t used) {
   return DecodedKey{k, used};
 }
 std::optional<DecodedKey> key(char c, std::size_t used) {
-  return DecodedKey{key_of(c), used};
+  return DecodedKey{Key::character(c), used};
 }
 
 TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
@@ -96,7 +98,7 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
     const std::optional<DecodedKey> got = decode_key(c.bytes, c.final);
     ASSERT_EQ(got.has_value(), c.want.has_value());
     if (got) {
-      EXPECT_EQ(static_cast<int>(got->key), static_cast<int>(c.want->key));
+      EXPECT_EQ(got->key, c.want->key);
       EXPECT_EQ(got->used, c.want->used);
     }
   }
@@ -111,11 +113,11 @@ TEST(KeyDecoder, ResolvesAWholeInput) {
   };
   const Case cases[] = {
       {"an unfinished sequence is one key", "\x1b[1", {Key::no_code}},
-      {"Escape, then the bytes after it", "\x1bx[", {Key::escape, key_of('x'), key_of('[')}},
+      {"Escape, then the bytes after it", "\x1bx[", {Key::escape, Key::character('x'), Key::character('[')}},
       {"keys around sequences",
        "a\x1b[Db\x1bOA\x1b",
-       {key_of('a'), Key::cursor_left, key_of('b'), Key::no_code, Key::escape}},
-      {"a typed é is one key", "n\xc3\xa9\r", {key_of('n'), Key::no_code, Key::enter}},
+       {Key::character('a'), Key::cursor_left, Key::character('b'), Key::no_code, Key::escape}},
+      {"a typed é is one key", "n\xc3\xa9\r", {Key::character('n'), Key::no_code, Key::enter}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

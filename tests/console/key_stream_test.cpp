@@ -21,7 +21,7 @@ struct Step {
 
 std::vector<Key> keys_of(std::string_view text) {
   std::vector<Key> keys;
-  for (char c : text) keys.push_back(key_of(c));
+  for (char c : text) keys.push_back(Key::character(c));
   return keys;
 }
 
@@ -42,7 +42,7 @@ TEST(KeyStream, AssemblesKeysAcrossFeedsAndWaits) {
       {"a lone ESC is Escape after 50 ms",
        {{0, "\x1b", {}}, {49, "", {}}, {50, "", {Key::escape}}}},
       {"a lone ESC, then [D after the moment",
-       {{0, "\x1b", {}}, {60, "[D", {Key::escape, key_of('['), key_of('D')}}}},
+       {{0, "\x1b", {}}, {60, "[D", {Key::escape, Key::character('['), Key::character('D')}}}},
       {"ESC, then [ within the moment, then D much later",
        {{0, "\x1b", {}}, {30, "[", {}}, {900, "D", {Key::cursor_left}}}},
       {"a sequence whose end never comes is one key",
@@ -50,8 +50,8 @@ TEST(KeyStream, AssemblesKeysAcrossFeedsAndWaits) {
       {"the wait counts from the last byte",
        {{0, "\x1b[", {}}, {800, "1", {}}, {1700, "", {}}, {1800, "", {Key::no_code}}}},
       {"ESC O waits long too", {{0, "\x1bO", {}}, {500, "D", {Key::cursor_left}}}},
-      {"a UTF-8 character split", {{0, "\xc3", {}}, {300, "\xa9!", {Key::no_code, key_of('!')}}}},
-      {"a long sequence at once", {{0, long_sequence + "x", {Key::no_code, key_of('x')}}}},
+      {"a UTF-8 character split", {{0, "\xc3", {}}, {300, "\xa9!", {Key::no_code, Key::character('!')}}}},
+      {"a long sequence at once", {{0, long_sequence + "x", {Key::no_code, Key::character('x')}}}},
       {"a long sequence cut short by a control byte",
        {{0, long_sequence.substr(0, 150), {}}, {10, "\r", {Key::no_code, Key::enter}}}},
   };

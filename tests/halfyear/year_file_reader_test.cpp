@@ -142,7 +142,7 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
     const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, folder.path());
     if (c.failure.empty()) {
       EXPECT_EQ(run.status, 0) << run.err;
-      EXPECT_EQ(run.out, halfyear_pages(keys, [&](int) { return as_year_lines(c.lines); }));
+      EXPECT_EQ(run.out, halfyear_pages(keys, [&](ClassNumber) { return as_year_lines(c.lines); }));
     } else {
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, "halfyear: " + c.failure + "\n");
@@ -210,7 +210,7 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
       if (fs::read_symlink(fd.path(), error) == fifo) return true;
     }
     return false;
-  }));
+  })) << "halfyear never opened the FIFO";
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);
