@@ -39,6 +39,7 @@ std::string write_failure(std::string_view stream, int error) {
          error_reason(std::error_code(error, std::generic_category()));
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): who says it, then what, as the line reads
 bool print_to_stdout(std::string_view program, std::string_view text) {
   if (write_all(STDOUT_FILENO, text)) return true;
   const std::string line =

@@ -38,7 +38,7 @@ bool locale_is_utf8() {
     return false;
   }
   const std::string codeset = nl_langinfo(CODESET);
-  setlocale(LC_CTYPE, saved.c_str());
+  (void)setlocale(LC_CTYPE, saved.c_str());  // back to the saved locale, which was valid
   return names_utf8(codeset);
 }
 

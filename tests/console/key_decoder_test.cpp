@@ -113,7 +113,9 @@ TEST(KeyDecoder, ResolvesAWholeInput) {
   };
   const Case cases[] = {
       {"an unfinished sequence is one key", "\x1b[1", {Key::no_code}},
-      {"Escape, then the bytes after it", "\x1bx[", {Key::escape, Key::character('x'), Key::character('[')}},
+      {"Escape, then the bytes after it",
+       "\x1bx[",
+       {Key::escape, Key::character('x'), Key::character('[')}},
       {"keys around sequences",
        "a\x1b[Db\x1bOA\x1b",
        {Key::character('a'), Key::cursor_left, Key::character('b'), Key::no_code, Key::escape}},

@@ -104,10 +104,11 @@ TEST(FdKeyboard, SplitAndLongSequencesOnAPtyAreOneKeyEach) {
   });
   FdKeyboard keyboard(terminal, true, nullptr);
   std::vector<Key> keys;
+  keys.reserve(5);
   for (int i = 0; i < 5; ++i) keys.push_back(keyboard.next_key().value_or(Key::escape));
   slow_link.join();
-  EXPECT_EQ(keys, (std::vector<Key>{Key::character('a'), Key::character('b'), Key::cursor_left, Key::no_code,
-                                    Key::character('x')}));
+  EXPECT_EQ(keys, (std::vector<Key>{Key::character('a'), Key::character('b'), Key::cursor_left,
+                                    Key::no_code, Key::character('x')}));
   close(terminal);
   close(controller);
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -68,17 +69,21 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return ::testing::AssertionSuccess();
 }
 
-// Polls the window until it shows the screen; the last difference once the deadline passed.
+// Polls the window until the check holds; its last difference once the deadline passed.
+::testing::AssertionResult pane_until(const std::function<::testing::AssertionResult()>& check) {
+  ::testing::AssertionResult result = ::testing::AssertionFailure();
+  if (!poll_until([&] {
+        result = check();
+        return static_cast<bool>(result);
+      })) {
+    return result << " (still so once the polling time passed)";
+  }
+  return result;
+}
+
 ::testing::AssertionResult pane_shows(const TmuxSession& session, const Screen& screen,
                                       bool utf8 = true) {
-  ::testing::AssertionResult shown = ::testing::AssertionFailure();
-  if (!poll_until([&] {
-        shown = pane_shows_now(session, screen, utf8);
-        return static_cast<bool>(shown);
-      })) {
-    return shown << " (still so once the polling time passed)";
-  }
-  return shown;
+  return pane_until([&] { return pane_shows_now(session, screen, utf8); });
 }
 
 // The window after an end that keeps the screen: the line end under the picture scrolled it up
@@ -104,12 +109,7 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 }
 
 ::testing::AssertionResult pane_keeps(const TmuxSession& session, const Screen& screen) {
-  ::testing::AssertionResult kept = ::testing::AssertionFailure();
-  poll_until([&] {
-    kept = pane_keeps_now(session, screen);
-    return static_cast<bool>(kept);
-  });
-  return kept;
+  return pane_until([&] { return pane_keeps_now(session, screen); });
 }
 
 // The window after a normal end: blank in the terminal's own colours, the cursor shown at the
@@ -137,12 +137,7 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 }
 
 ::testing::AssertionResult pane_cleared(const TmuxSession& session) {
-  ::testing::AssertionResult cleared = ::testing::AssertionFailure();
-  poll_until([&] {
-    cleared = pane_cleared_now(session);
-    return static_cast<bool>(cleared);
-  });
-  return cleared;
+  return pane_until([&] { return pane_cleared_now(session); });
 }
 
 struct Ended {
