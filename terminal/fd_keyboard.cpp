@@ -70,6 +70,8 @@ void FdKeyboard::wait_for_input() {
 
 void FdKeyboard::wait_readable(int fd) {
   for (;;) {
+    // A Ctrl-C typed ahead ends the wait too, before the file is touched.
+    if (on_terminal_ && keys_.holds_interrupt()) throw ConsoleError::interrupted();
     const bool watch_keys = on_terminal_ && !keys_.ended();
     pollfd fds[3] = {{fd, POLLIN, 0},
                      {watch_keys ? fd_ : -1, POLLIN, 0},
@@ -81,7 +83,7 @@ void FdKeyboard::wait_readable(int fd) {
     if (fds[2].revents != 0) take_signals();
     if (fds[1].revents != 0) {
       read_some();
-      if (keys_.holds_interrupt()) throw ConsoleError::interrupted();
+      continue;
     }
     if (fds[0].revents != 0) return;
   }
