@@ -1,4 +1,4 @@
-// The program edge: the arguments, the trap and the exit status, around a terminal session.
+// The program edge: the command line, the trap and the exit status, around a terminal session.
 #include "terminal/program.h"
 
 #include <fcntl.h>
@@ -10,19 +10,11 @@
 
 #include "console/console_error.h"
 #include "terminal/fd_sink.h"
+#include "terminal/options.h"
 #include "terminal/terminal_session.h"
-#include "terminal/version.h"
 
 namespace almanac {
 namespace {
-
-std::string usage(const ProgramInfo& info) {
-  const std::string name(info.name);
-  return "usage: " + name + " [--help | --version]\n" + std::string(info.summary) +
-         "\n\noptions:\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n";
-}
 
 // Standard error is the last resort: a failure to write there has nowhere left to be told, and
 // the exit status says what went wrong already. A closed pipe there must not turn that status
@@ -86,23 +78,18 @@ int run_session(const ProgramInfo& info, const std::function<void(Console&, Inpu
 }  // namespace
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
-                const std::function<void(Console&)>& dialogue) {
-  return run_program(info, argc, argv,
-                     [&dialogue](Console& console, InputWatch&) { dialogue(console); });
+                const std::function<void(Console&)>& dialogue, const AnswerForms& answers) {
+  return run_program(
+      info, argc, argv, [&dialogue](Console& console, InputWatch&) { dialogue(console); }, answers);
 }
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
-                const std::function<void(Console&, InputWatch&)>& dialogue) {
+                const std::function<void(Console&, InputWatch&)>& dialogue,
+                const AnswerForms& answers) {
   hold_closed_standard_files();
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    return write_all(STDOUT_FILENO, std::string(info.name) + " " + version + "\n") ? 0 : 1;
-  }
-  if (argc > 1) {
-    write_to_stderr(usage(info));
-    return 2;
+  const CommandLine command = read_command_line(info, argc, argv);
+  if (command.action != CommandLine::Action::dialogue) {
+    return carry_out(info, command, answers, locale_is_utf8());
   }
   std::string report;
   int status = 1;

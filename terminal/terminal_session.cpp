@@ -16,6 +16,12 @@
 namespace almanac {
 namespace {
 
+// NO_COLOR set and not empty asks for the terminal's own colours.
+bool colours_wanted() {
+  const char* no_colour = getenv("NO_COLOR");
+  return !(no_colour && *no_colour);
+}
+
 bool names_utf8(std::string_view name) {
   std::string folded;
   for (const char c : name) {
@@ -24,9 +30,11 @@ bool names_utf8(std::string_view name) {
   return folded.find("utf8") != std::string::npos;
 }
 
-// Whether the user's locale uses UTF-8. The process's own locale is left as it was, so the
-// programs' byte handling does not change with the user's settings. A locale this machine does
-// not have is judged by its name, as the terminal it was set for most likely uses it.
+}  // namespace
+
+// The process's own locale is left as it was, so the programs' byte handling does not change
+// with the user's settings. A locale this machine does not have is judged by its name, as the
+// terminal it was set for most likely uses it.
 bool locale_is_utf8() {
   const char* current = setlocale(LC_CTYPE, nullptr);
   const std::string saved = current ? current : "C";
@@ -41,6 +49,8 @@ bool locale_is_utf8() {
   (void)setlocale(LC_CTYPE, saved.c_str());  // back to the saved locale, which was valid
   return names_utf8(codeset);
 }
+
+namespace {
 
 // A terminal that says it can do nothing more than print lines gets plain pages.
 bool terminal_draws() {
@@ -72,12 +82,12 @@ TerminalSession::TerminalSession(const std::string& program)
       signals_(start_.output == Output::screen, start_.keys_from_terminal),
       modes_(STDIN_FILENO, start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),
-      display_(start_.output == Output::screen
-                   ? std::variant<TerminalDisplay, PlainDisplay>(
-                         std::in_place_type<TerminalDisplay>, out_,
-                         [] { return window_size_of(STDOUT_FILENO); }, program, locale_is_utf8())
-                   : std::variant<TerminalDisplay, PlainDisplay>(std::in_place_type<PlainDisplay>,
-                                                                 out_)),
+      display_(start_.output == Output::screen ? std::variant<TerminalDisplay, PlainDisplay>(
+                                                     std::in_place_type<TerminalDisplay>, out_,
+                                                     [] { return window_size_of(STDOUT_FILENO); },
+                                                     program, locale_is_utf8(), colours_wanted())
+                                               : std::variant<TerminalDisplay, PlainDisplay>(
+                                                     std::in_place_type<PlainDisplay>, out_)),
       keyboard_(STDIN_FILENO, start_.keys_from_terminal, &signals_, events()),
       console_(display(), keyboard_) {}
 

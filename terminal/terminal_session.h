@@ -18,6 +18,9 @@
 
 namespace almanac {
 
+// Whether the user's locale uses UTF-8, for the glyphs.
+bool locale_is_utf8();
+
 class TerminalSession {
  public:
   // Looks at stdin and stdout, waits to be in the foreground when started in the background,
