@@ -203,14 +203,7 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
   const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
-  EXPECT_TRUE(poll_until([&] {
-    std::error_code error;
-    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
-    for (const auto& fd : fs::directory_iterator(fds, error)) {
-      if (fs::read_symlink(fd.path(), error) == fifo) return true;
-    }
-    return false;
-  })) << "halfyear never opened the FIFO";
+  EXPECT_TRUE(poll_until([&] { return has_open(pid, fifo); })) << "halfyear never opened the FIFO";
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);

@@ -379,7 +379,7 @@ TEST(Program, PrintingToStdoutSaysWhatFailed) {
     _exit(print_to_stdout("probe", "some help\n") ? 0 : 1);
   }
   close(err[1]);
-  const std::string said = read_all(err[0]);
+  const std::string said = read_to_end(err[0]);
   close(err[0]);
   EXPECT_EQ(wait_for_status(pid), 1);
   EXPECT_EQ(said, "probe: cannot write to standard output: no space left on device\n");

@@ -364,16 +364,6 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
   }
 }
 
-// Whether the process has the file open.
-bool has_open(pid_t pid, const std::filesystem::path& file) {
-  std::error_code error;
-  const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
-  for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
-    if (std::filesystem::read_symlink(fd.path(), error) == file) return true;
-  }
-  return false;
-}
-
 // halfyear with its year file a FIFO: Ctrl-C ends it at once, both while no writer has come and
 // while a writer has sent part of the file and stalls.
 TEST_F(OnATerminal, CtrlCEndsHalfyearWaitingForItsYearFile) {
