@@ -4,13 +4,17 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "console/key_decoder.h"
+#include <algorithm>
+#include <chrono>
+#include <string>
 
 namespace almanac {
 namespace {
 
-// As on a terminal: a lone ESC is the Escape key once nothing has followed it for this long.
-constexpr int escape_wait_ms = 50;
+KeyStream::Time now() {
+  return std::chrono::duration_cast<KeyStream::Time>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
 
 // clang-format off
 EM_JS(void, page_write, (const char* bytes, int size), {
@@ -29,31 +33,32 @@ EM_ASYNC_JS(int, page_wait_bytes, (char* buffer, int size, int timeout_ms), {
 
 }  // namespace
 
-void PageSink::write(std::string_view bytes) {
+void PageDisplay::show(const Screen& screen, Moment) {
+  std::string bytes;
+  renderer_.render(screen, bytes);
   page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 std::optional<Key> PageKeyboard::next_key() {
-  bool final = false;
   for (;;) {
-    if (const auto decoded = decode_key(pending_, final || ended_)) {
-      pending_.erase(0, decoded->used);
-      return decoded->key;
-    }
-    if (ended_) return std::nullopt;
-    final = !wait_for_bytes(pending_.empty() ? -1 : escape_wait_ms);
+    if (const std::optional<Key> key = keys_.next(now())) return key;
+    if (keys_.done()) return std::nullopt;
+    wait_for_bytes();
   }
 }
 
-bool PageKeyboard::wait_for_bytes(int timeout_ms) {
+void PageKeyboard::wait_for_bytes() {
+  int timeout_ms = -1;
+  if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
+    timeout_ms = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
+  }
   char buffer[256];
   const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), timeout_ms);
   if (got < 0) {
-    ended_ = true;
-    return true;
+    keys_.end();
+  } else if (got > 0) {
+    keys_.feed({buffer, static_cast<std::size_t>(got)}, now());
   }
-  pending_.append(buffer, static_cast<std::size_t>(got));
-  return got > 0;
 }
 
 }  // namespace almanac

@@ -1,21 +1,25 @@
-// The browser's sides of a host: the terminal display's bytes go to the page's terminal, and
-// the bytes of the keys typed there come back through the key decoder. The page's script
-// holds the queue of typed bytes; a wait for them yields to the browser (Asyncify), so the
-// dialogue keeps its blocking reads.
+// The browser's sides of a host: each screen goes to the page's terminal as the frame renderer's
+// bytes, and the bytes of the keys typed there come back through the key stream, with its
+// deadlines as on a terminal. The page's script holds the queue of typed bytes; a wait for them
+// yields to the browser (Asyncify), so the dialogue keeps its blocking reads.
 #pragma once
 
 #include <optional>
-#include <string>
 
-#include "console/byte_sink.h"
+#include "console/frame_renderer.h"
 #include "console/host.h"
+#include "console/key_stream.h"
 
 namespace almanac {
 
-// Writes each frame into the page's terminal.
-class PageSink : public ByteSink {
+// The page's terminal: 80 x 25, UTF-8, and nothing else on it. Every screen is drawn, the last
+// one included, so the page keeps what a program showed when it ended.
+class PageDisplay : public Display {
  public:
-  void write(std::string_view bytes) override;
+  void show(const Screen& screen, Moment moment) override;
+
+ private:
+  FrameRenderer renderer_{true};
 };
 
 // Keys typed into the page's terminal.
@@ -25,11 +29,10 @@ class PageKeyboard : public Keyboard {
   std::optional<Key> next_key() override;
 
  private:
-  // Waits for typed bytes, at most timeout_ms when not negative; false when none came.
-  bool wait_for_bytes(int timeout_ms);
+  // Waits for typed bytes, or for the key stream's deadline when it has one.
+  void wait_for_bytes();
 
-  std::string pending_;  // bytes typed but not yet taken as keys
-  bool ended_ = false;
+  KeyStream keys_{true};
 };
 
 }  // namespace almanac

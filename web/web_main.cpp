@@ -3,10 +3,17 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console/console.h"
 #include "console/console_error.h"
@@ -14,7 +21,6 @@
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_dialogue.h"
-#include "terminal/terminal_display.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -27,11 +33,28 @@ EM_JS(void, page_report, (const char* text), {
 });
 // clang-format on
 
+// A file of the virtual file system, piece by piece. Its files are in memory: a read never
+// waits, so there is no keyboard to watch meanwhile.
+ByteSource file_in_memory(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::system_error(errno, std::generic_category());
+  const std::shared_ptr<int> file(new int(fd), [](const int* held) {
+    ::close(*held);
+    delete held;
+  });
+  auto buffer = std::make_shared<std::array<char, 4096>>();
+  return [file, buffer]() -> std::string_view {
+    const ssize_t got = ::read(*file, buffer->data(), buffer->size());
+    if (got < 0) throw std::system_error(errno, std::generic_category());
+    return {buffer->data(), static_cast<std::size_t>(got)};
+  };
+}
+
 // The year files are embedded in the virtual file system's current directory.
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
   halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number.number());
+    return load_year_file(here, class_number.number(), file_in_memory);
   });
 }
 
@@ -66,14 +89,7 @@ int run(std::string_view name) {
     page_report(("no program named " + std::string(name)).c_str());
     return 2;
   }
-  PageSink out;
-  // The page's terminal is 80 x 25 and speaks UTF-8.
-  TerminalDisplay display(
-      out,
-      [] {
-        return WindowSize{Screen::rows, Screen::cols};
-      },
-      std::string(name), true);
+  PageDisplay display;
   PageKeyboard keyboard;
   Console console(display, keyboard);
   try {
