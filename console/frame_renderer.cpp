@@ -1,9 +1,12 @@
 // The frame renderer. The terminal's cursor position is tracked so that a run of changed cells
 // needs one move at most, and the cheapest of a few moves is taken. Writing into column 80
 // leaves the position unknown: terminals differ in how they hold the pending wrap there.
+//
+// A row whose changed cells end in blanks may be erased from the first of them to column 80
+// instead (ECH, which fills with the background set, as xterm-compatible terminals do, and
+// leaves a wider window's cells beyond the screen alone), and the cells after that are not
+// blanks of that background drawn again: the cheaper way is taken.
 #include "console/frame_renderer.h"
-
-#include <array>
 
 #include "console/cp437.h"
 
@@ -43,8 +46,7 @@ void keep_shorter(std::string& best, std::string candidate) {
 
 void FrameRenderer::forget() {
   shown_.reset();
-  pen_ = Pen{};
-  row_ = col_ = 0;
+  terminal_ = Terminal{};
   cursor_shown_ = -1;
 }
 
@@ -66,38 +68,40 @@ bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
   return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
 }
 
-bool FrameRenderer::pen_fits(const Cell& cell) const {
-  if (pen_.bg != background_of(cell)) return false;
-  return is_blank(cell) || (pen_.fg == foreground_of(cell) && pen_.blink == blink_of(cell));
+bool FrameRenderer::pen_fits(const Pen& pen, const Cell& cell) const {
+  if (pen.bg != background_of(cell)) return false;
+  return is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
 }
 
-void FrameRenderer::set_pen(const Cell& cell, std::string& out) {
-  if (pen_fits(cell)) return;
-  const bool known = pen_.fg >= 0 && pen_.bg >= 0 && pen_.blink >= 0;
+void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& out) const {
+  Pen& pen = terminal.pen;
+  if (pen_fits(pen, cell)) return;
+  const bool known = pen.fg >= 0 && pen.bg >= 0 && pen.blink >= 0;
   const bool blank = is_blank(cell);
   std::string params;
   auto add = [&params](int p) { params += (params.empty() ? "" : ";") + std::to_string(p); };
   if (!known) add(0);  // from a known state: no attribute of the terminal's own left on
   const int fg = foreground_of(cell);
-  if (!known || (!blank && pen_.fg != fg)) {
+  if (!known || (!blank && pen.fg != fg)) {
     add((fg < 8 ? 30 : 90) + ansi_colour[static_cast<std::size_t>(fg & 7)]);
-    pen_.fg = fg;
+    pen.fg = fg;
   }
   const int bg = background_of(cell);
-  if (!known || pen_.bg != bg) {
+  if (!known || pen.bg != bg) {
     add(40 + ansi_colour[static_cast<std::size_t>(bg)]);
-    pen_.bg = bg;
+    pen.bg = bg;
   }
   const int blink = blink_of(cell);
-  if (!known ? blink == 1 : (!blank && pen_.blink != blink)) add(blink == 1 ? 5 : 25);
-  if (!known || !blank) pen_.blink = blink;
+  if (!known ? blink == 1 : (!blank && pen.blink != blink)) add(blink == 1 ? 5 : 25);
+  if (!known || !blank) pen.blink = blink;
   out += "\x1b[" + params + "m";
 }
 
 // From column `from` to column `to` of the row the terminal's cursor is on. Going right, the
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
-std::string FrameRenderer::horizontal(const Screen& next, int row, int from, int to) const {
+std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, int row,
+                                      int from, int to) const {
   if (from == to) return {};
   if (to < from) {
     std::string best = csi(from - to, 'D');
@@ -109,31 +113,100 @@ std::string FrameRenderer::horizontal(const Screen& next, int row, int from, int
   std::string again;
   for (int col = from; col < to && again.size() < best.size(); ++col) {
     const Cell& cell = next.at(row, col);
-    if (!pen_fits(cell)) return best;
+    if (!pen_fits(terminal.pen, cell)) return best;
     again += glyph(cell);
   }
   keep_shorter(best, std::move(again));
   return best;
 }
 
-std::string FrameRenderer::move_bytes(const Screen& next, int row, int col) const {
-  if (row_ == row && col_ == col) return {};
+// Raw mode leaves output unprocessed, so a line feed goes straight down and keeps the column.
+std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& next, int row,
+                                      int col) const {
+  if (terminal.row == row && terminal.col == col) return {};
   std::string best = cursor_position(row, col);
-  if (row_ == 0) return best;
-  const int down = row - row_;
-  if (down == 0) {
-    keep_shorter(best, horizontal(next, row, col_, col));
-    keep_shorter(best, "\r" + horizontal(next, row, 1, col));
-    return best;
+  if (terminal.row == 0) return best;
+  const int down = row - terminal.row;
+  std::string vertical;
+  if (down > 0) {
+    vertical = csi(down, 'B');
+    if (down <= static_cast<int>(vertical.size()))
+      vertical = std::string(static_cast<std::size_t>(down), '\n');
+  } else if (down < 0) {
+    vertical = csi(-down, 'A');
   }
-  keep_shorter(
-      best, csi(down > 0 ? down : -down, down > 0 ? 'B' : 'A') + horizontal(next, row, col_, col));
-  if (down > 0 && down <= 2) {
-    std::string lines;
-    for (int i = 0; i < down; ++i) lines += "\r\n";
-    keep_shorter(best, lines + horizontal(next, row, 1, col));
-  }
+  keep_shorter(best, vertical + horizontal(terminal, next, row, terminal.col, col));
+  keep_shorter(best, vertical + "\r" + horizontal(terminal, next, row, 1, col));
   return best;
+}
+
+void FrameRenderer::draw_cells(Terminal& terminal, const Screen& next, int row,
+                               const RowCells& cells, std::string& out) const {
+  for (int col = 1; col <= Screen::cols; ++col) {
+    if (!cells[static_cast<std::size_t>(col)]) continue;
+    const Cell& cell = next.at(row, col);
+    out += move_bytes(terminal, next, row, col);
+    set_pen(terminal, cell, out);
+    out += glyph(cell);
+    terminal.row = row;
+    terminal.col = col + 1;
+    if (col == Screen::cols) terminal.row = terminal.col = 0;
+  }
+}
+
+// The changed cells of one row as they are, or with the row erased from one of its changed
+// blanks on, whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
+// the next row must then be reached by an absolute move.
+void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+  RowCells changed{};
+  bool any = false;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    const bool differs = !shown_ || !looks_same(shown_->at(row, col), next.at(row, col));
+    changed[static_cast<std::size_t>(col)] = differs;
+    any = any || differs;
+  }
+  if (!any) return;
+
+  constexpr std::size_t lost_cursor = 3;
+  const auto cost = [](const std::string& bytes, const Terminal& after) {
+    return bytes.size() + (after.row == 0 ? lost_cursor : 0);
+  };
+  Terminal best_terminal = terminal_;
+  std::string best;
+  draw_cells(best_terminal, next, row, changed, best);
+
+  for (int from = 1; from <= Screen::cols; ++from) {
+    const Cell& cell = next.at(row, from);
+    if (!changed[static_cast<std::size_t>(from)] || !is_blank(cell)) continue;
+    const Cell& before = next.at(row, from - 1 >= 1 ? from - 1 : from);
+    if (from > 1 && changed[static_cast<std::size_t>(from - 1)] && is_blank(before) &&
+        background_of(before) == background_of(cell)) {
+      continue;  // erasing from the earlier blank does as much
+    }
+    RowCells first = changed;
+    RowCells rest{};
+    for (int col = from; col <= Screen::cols; ++col) {
+      first[static_cast<std::size_t>(col)] = false;
+      const Cell& later = next.at(row, col);
+      rest[static_cast<std::size_t>(col)] =
+          !is_blank(later) || background_of(later) != background_of(cell);
+    }
+    Terminal terminal = terminal_;
+    std::string bytes;
+    draw_cells(terminal, next, row, first, bytes);
+    bytes += move_bytes(terminal, next, row, from);
+    terminal.row = row;
+    terminal.col = from;
+    set_pen(terminal, cell, bytes);
+    bytes += csi(Screen::cols + 1 - from, 'X');
+    draw_cells(terminal, next, row, rest, bytes);
+    if (cost(bytes, terminal) < cost(best, best_terminal)) {
+      best = std::move(bytes);
+      best_terminal = terminal;
+    }
+  }
+  out += best;
+  terminal_ = best_terminal;
 }
 
 void FrameRenderer::render(const Screen& next, std::string& out) {
@@ -141,22 +214,11 @@ void FrameRenderer::render(const Screen& next, std::string& out) {
     out += "\x1b[?25l";  // before drawing, so that the cursor is not seen wandering
     cursor_shown_ = 0;
   }
-  for (int row = 1; row <= Screen::rows; ++row) {
-    for (int col = 1; col <= Screen::cols; ++col) {
-      const Cell& cell = next.at(row, col);
-      if (shown_ && looks_same(shown_->at(row, col), cell)) continue;
-      out += move_bytes(next, row, col);
-      set_pen(cell, out);
-      out += glyph(cell);
-      row_ = row;
-      col_ = col + 1;
-      if (col == Screen::cols) row_ = col_ = 0;
-    }
-  }
+  for (int row = 1; row <= Screen::rows; ++row) render_row(next, row, out);
   if (next.cursor_visible) {
-    out += move_bytes(next, next.cursor_row, next.cursor_col);
-    row_ = next.cursor_row;
-    col_ = next.cursor_col;
+    out += move_bytes(terminal_, next, next.cursor_row, next.cursor_col);
+    terminal_.row = next.cursor_row;
+    terminal_.col = next.cursor_col;
     if (cursor_shown_ != 1) out += "\x1b[?25h";
     cursor_shown_ = 1;
   }
