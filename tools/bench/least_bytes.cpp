@@ -1,7 +1,6 @@
 // The state tracker and the least-bytes programme. The programme walks the cells in drawing
 // order keeping, for each cursor place, colour state and erase of the row reachable so far, the
-// fewest bytes that reach it; a state too much dearer than the cheapest to ever catch up is
-// dropped.
+// fewest bytes that reach it; a state that a cheaper one can turn into is dropped.
 #include "tools/bench/least_bytes.h"
 
 #include <algorithm>
@@ -128,21 +127,34 @@ struct State {
   int bytes;
 };
 
-void keep_cheapest(std::vector<State>& states, int slack) {
-  std::sort(states.begin(), states.end(), [](const State& a, const State& b) {
-    if (a.pos != b.pos) return a.pos < b.pos;
-    if (a.pen != b.pen) return a.pen < b.pen;
-    if (a.erased != b.erased) return a.erased < b.erased;
-    return a.bytes < b.bytes;
-  });
-  states.erase(std::unique(states.begin(), states.end(),
-                           [](const State& a, const State& b) {
-                             return a.pos == b.pos && a.pen == b.pen && a.erased == b.erased;
-                           }),
-               states.end());
-  int cheapest = INT_MAX;
-  for (const State& s : states) cheapest = std::min(cheapest, s.bytes);
-  std::erase_if(states, [&](const State& s) { return s.bytes > cheapest + slack; });
+// From the cursor at one place to another, either not known: knowing where the cursor is never
+// costs more than not knowing.
+int place_bytes(int from, int to) {
+  if (to < 0) return 0;
+  return move_bytes(from, to / Screen::cols + 1, to % Screen::cols + 1);
+}
+
+// Keeps, of the states, those no other can turn into for no more than the difference: one
+// whose cursor and colours a cheaper state reaches by a move and a colour sequence, with the
+// same erase, does everything it could do for as little.
+void keep_cheapest(std::vector<State>& states, const std::vector<int>& sgr) {
+  std::sort(states.begin(), states.end(),
+            [](const State& a, const State& b) { return a.bytes < b.bytes; });
+  std::vector<State> kept;
+  for (const State& s : states) {
+    bool dominated = false;
+    for (const State& t : kept) {
+      // Colours not known are never cheaper than any known.
+      const int colours =
+          s.pen == unknown_pen ? 0 : sgr[static_cast<std::size_t>(t.pen * pen_count + s.pen)];
+      if (t.erased == s.erased && t.bytes + place_bytes(t.pos, s.pos) + colours <= s.bytes) {
+        dominated = true;
+        break;
+      }
+    }
+    if (!dominated) kept.push_back(s);
+  }
+  states.swap(kept);
 }
 
 }  // namespace
@@ -251,10 +263,6 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
                         bool utf8) {
   const std::vector<int>& sgr = sgr_table();
   constexpr int none = INT_MAX / 2;
-  // From the cheapest state, a move (8 bytes at most), a colour sequence (12) and an erase (5)
-  // reach any state at the current cell, and a move and a colour sequence more whatever it
-  // does next.
-  constexpr int slack = 8 + 12 + 5 + 8 + 12;
   const bool start_known =
       start.row >= 1 && start.row <= Screen::rows && start.col >= 1 && start.col <= Screen::cols;
   const int start_pen = start.pen_known ? pen_index(start.fg, start.bg, start.blink) : unknown_pen;
@@ -298,7 +306,7 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
     const int col = i % Screen::cols + 1;
     if (col == 1) {
       for (State& s : states) s.erased = -1;  // an erase holds for its own row
-      keep_cheapest(states, slack);
+      keep_cheapest(states, sgr);
     }
     const Cell& cell = to.cells[static_cast<std::size_t>(i)];
     const bool blank = is_blank(cell, utf8);
@@ -313,8 +321,14 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
       for (std::size_t pen = 0; pen < r.size(); ++pen)
         any_erase[pen] = std::min(any_erase[pen], r[pen]);
     }
+    // Only where something in the rest of the row is to change: elsewhere the row as it is
+    // does better.
     bool tried[8] = {};
-    for (int later = col; later <= Screen::cols; ++later) {
+    bool changes_later = !from;
+    for (int later = col; later <= Screen::cols && !changes_later; ++later) {
+      changes_later = !looks_same(from->at(row, later), to.at(row, later), utf8);
+    }
+    for (int later = col; later <= Screen::cols && changes_later; ++later) {
       const Cell& c = to.at(row, later);
       const int erase_bg = c.bg & 7;
       if (!is_blank(c, utf8) || tried[erase_bg]) continue;
@@ -355,7 +369,7 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
         }
       }
     }
-    keep_cheapest(next, slack);
+    keep_cheapest(next, sgr);
     states.swap(next);
   }
 
