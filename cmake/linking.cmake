@@ -1,0 +1,23 @@
+# How the three programs are linked: statically by default. Most of a dynamic program's start-up
+# is the loader placing the C++ runtime and the C library; a static one starts in well under half
+# the time with a third of the memory, and immediate binding (hardening) costs it nothing. The
+# programs need nothing a static C library cannot give: no user or host lookups through NSS, no
+# dlopen; setlocale still reads the system's locales. Where position-independent executables are
+# on, the programs are static PIEs. A build with sanitizers in its flags links as their run-times
+# need, dynamically. A distribution that links dynamically by convention passes
+# -DALMANAC_STATIC=OFF.
+option(ALMANAC_STATIC "Link the programs statically (static PIEs where PIE is on)" ON)
+
+# almanac_link_mode(TARGET): the link mode above for one program.
+function(almanac_link_mode target)
+  if(NOT ALMANAC_STATIC OR NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" OR EMSCRIPTEN
+     OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    return()
+  endif()
+  get_target_property(pie ${target} POSITION_INDEPENDENT_CODE)
+  if(pie)
+    target_link_options(${target} PRIVATE -static-pie)
+  else()
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
