@@ -70,12 +70,15 @@ TEST(ScanNumberTest, ReadsTheNumberAtTheStart) {
       // Rounded once from the exact decimal value: ties go to even, and a value just above a
       // halfway point rounds up even though the nearest double is the halfway point itself.
       {"16777217", 16777216},
-      {"16777219", 16777220},
+      {"16777219", 16777220.0f},
       {"1.00000005960464478", 0x1.000002p0f},
       {"1.00000005960464477", 1},
       {"3.4028235E38", FLT_MAX},
       {"-3.4028235E38", -FLT_MAX},
       {"3.402823567797336E38", FLT_MAX},
+      // Just below the halfway point above the largest float, where the nearest double is that
+      // halfway point.
+      {"3.40282356779733661E38", FLT_MAX},
   };
   for (const ReadingCase& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
@@ -119,8 +122,9 @@ TEST(ScanNumberTest, ReadsSixteenBitNumbersInOtherBases) {
 
 TEST(ScanNumberTest, ReportsOverflowBeyondTheSinglePrecisionRange) {
   // "1.0E307" has the scale 306 and so is read, unlike "1E307".
-  for (const std::string text : {"1E39", "-1E39", "3.5E38", "3.402823567797337E38", "1E306",
-                                 "1.0E307", "999999999999999999E21"}) {
+  for (const std::string text :
+       {"1E39", "-1E39", "3.5E38", "3.402823567797337E38", "3.40282356779733662E38", "1E306",
+        "1.0E307", "999999999999999999E21"}) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_TRUE(scan_number(text).overflow);
   }

@@ -52,14 +52,14 @@ TEST(TerminalBytes, EchoingOneTypedKeySendsAFewBytes) {
   };
   // The field starts at row 7, column 41: 39 characters reach column 79.
   const Case cases[] = {
-      {"echo_printable", "ab", key_of('c'), 8},
-      {"echo_first_key", "", key_of('c'), 8},
+      {"echo_printable", "ab", Key::character('c'), 8},
+      {"echo_first_key", "", Key::character('c'), 8},
       {"echo_backspace", "ab", Key::backspace, 8},
       {"echo_cursor_left", "ab", Key::cursor_left, 8},
       {"echo_escape_3_keys", "abc", Key::escape, 16},
-      {"echo_into_column_80", std::string(39, 'w'), key_of('x'), 8},
+      {"echo_into_column_80", std::string(39, 'w'), Key::character('x'), 8},
       {"echo_backspace_over_the_wrap", std::string(40, 'w'), Key::backspace, 16},
-      {"echo_after_the_wrap", std::string(40, 'w'), key_of('x'), 8},
+      {"echo_after_the_wrap", std::string(40, 'w'), Key::character('x'), 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

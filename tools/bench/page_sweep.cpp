@@ -51,15 +51,14 @@ Sweep sweep_month_pages() {
 }
 
 Sweep sweep_half_year_pages() {
+  constexpr int class_count = last_class_number - first_class_number + 1;
   std::array<YearLines, class_count> files;
   for (int number = first_class_number; number <= last_class_number; ++number) {
-    files[static_cast<std::size_t>(number - first_class_number)] =
-        year_file_lines(YearClass::from_number(number));
+    const ClassNumber class_number{number};
+    files[class_number.index()] = year_file_lines(YearClass::from_number(class_number));
   }
   const auto dialogue = [&files](Console& console) {
-    halfyear_dialogue(console, [&files](int number) {
-      return files[static_cast<std::size_t>(number - first_class_number)];
-    });
+    halfyear_dialogue(console, [&files](ClassNumber number) { return files[number.index()]; });
   };
   Sweep sweep;
   const double start = now();

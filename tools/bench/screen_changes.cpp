@@ -91,7 +91,7 @@ std::vector<ScreenChange> dialogue_screen_changes() {
 
   const std::vector<Shown> half = run(
       [](Console& console) {
-        halfyear_dialogue(console, [](int class_number) {
+        halfyear_dialogue(console, [](ClassNumber class_number) {
           return year_file_lines(YearClass::from_number(class_number));
         });
       },
