@@ -160,10 +160,12 @@ void VtModel::control_sequence(std::string_view params, char final) {
     case 'X':
       // So many cells from the cursor on, in the background set, as xterm erases; the cursor
       // stays.
-      std::fill(
-          cells_.begin() + (row_ - 1) * cols_ + col_ - 1,
-          cells_.begin() + (row_ - 1) * cols_ + std::min(cols_, col_ - 1 + count_of(numbers, 0)),
-          VtCell{" ", fg_, bg_, false});
+      {
+        const auto row_start = cells_.begin() + static_cast<std::ptrdiff_t>(row_ - 1) * cols_;
+        std::fill(row_start + col_ - 1,
+                  row_start + std::min(cols_, col_ - 1 + count_of(numbers, 0)),
+                  VtCell{" ", fg_, bg_, false});
+      }
       return;
     case 'J':
       if (params == "2") {

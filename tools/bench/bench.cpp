@@ -29,13 +29,15 @@ struct Row {
 
 std::string fixed(double value, int decimals) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  static_cast<void>(std::snprintf(text, sizeof text, "%.*f", decimals, value));
   return text;
 }
 
 // A figure set against a bound: the ratio, and whether it stays within the target ratio.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): value, bound, target as a ratio reads
 Row compared(std::string part, std::string item, std::string figure, double value,
              std::string against, double bound, double target) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   const double ratio = value / bound;
   return {std::move(part),
           std::move(item),
@@ -205,6 +207,7 @@ std::string load_average() {
 }
 
 int run(int argc, char** argv) {
+  const char* const usage = "usage: almanac_bench --bin DIR [--runs N] [--quick]\n";
   std::string bin;
   int runs = 101;
   bool quick = false;
@@ -217,12 +220,12 @@ int run(int argc, char** argv) {
     } else if (arg == "--quick") {
       quick = true;
     } else {
-      std::fprintf(stderr, "usage: almanac_bench --bin DIR [--runs N] [--quick]\n");
+      static_cast<void>(std::fputs(usage, stderr));
       return 2;
     }
   }
   if (bin.empty()) {
-    std::fprintf(stderr, "usage: almanac_bench --bin DIR [--runs N] [--quick]\n");
+    static_cast<void>(std::fputs(usage, stderr));
     return 2;
   }
   if (quick) runs = 1;
@@ -251,7 +254,7 @@ int main(int argc, char** argv) {
   try {
     return almanac::run(argc, argv);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "almanac_bench: %s\n", error.what());
+    static_cast<void>(std::fprintf(stderr, "almanac_bench: %s\n", error.what()));
     return 1;
   }
 }

@@ -105,6 +105,7 @@ int absolute(int row, int col) {
 }
 
 // From the cursor at cell index `pos` (-1: not known) to row, col.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a place, then its row and column
 int move_bytes(int pos, int row, int col) {
   if (pos < 0) return absolute(row, col);
   const int row0 = pos / Screen::cols + 1;

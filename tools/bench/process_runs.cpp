@@ -60,7 +60,7 @@ long vm_hwm_kib(pid_t pid) {
   while (std::fgets(line, sizeof line, file)) {
     if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
   }
-  std::fclose(file);
+  static_cast<void>(std::fclose(file));  // read only: nothing is lost if closing fails
   return kib;
 }
 
@@ -127,6 +127,8 @@ long peak_resident_kib(const Command& command) {
     } else {
       pass_on = WSTOPSIG(wait_status);
     }
+    // The signal to pass on goes in the data word, as ptrace takes it.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass_on)));
   }
   return kib;

@@ -36,11 +36,12 @@ class RecordingDisplay : public Display {
     std::string bytes = sink_.text.substr(before);
     const TerminalState start = state_;
     state_ = state_after(bytes, state_);
-    shows.push_back({screen, moment, start, std::move(bytes)});
+    shows_.push_back({screen, moment, start, std::move(bytes)});
   }
-  std::vector<Shown> shows;
+  const std::vector<Shown>& shows() const { return shows_; }
 
  private:
+  std::vector<Shown> shows_;
   StringSink sink_;
   TerminalDisplay display_{sink_,
                            [] {
@@ -55,7 +56,7 @@ std::vector<Shown> run(const std::function<void(Console&)>& dialogue, std::strin
   MemoryHost keyboard(keys);
   Console console(display, keyboard);
   dialogue(console);
-  return display.shows;
+  return display.shows();
 }
 
 bool holds(const Screen& screen, std::string_view text) {
