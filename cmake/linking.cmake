@@ -20,4 +20,7 @@ function(almanac_link_mode target)
   else()
     target_link_options(${target} PRIVATE -static)
   endif()
+  # The parts of the static libraries that nothing calls are left out: that halves halfyear's
+  # code, and the pages of it the loader's read-ahead makes resident.
+  target_link_options(${target} PRIVATE LINKER:--gc-sections)
 endfunction()
