@@ -64,11 +64,19 @@ std::string_view FrameRenderer::glyph(const Cell& cell) const {
 
 // A blank shows only its background, so its foreground and blink do not count.
 bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
-  if (glyph(a) != glyph(b) || background_of(a) != background_of(b)) return false;
+  if (glyph(a) != glyph(b)) return false;
+  if (!colour_) return true;
+  if (background_of(a) != background_of(b)) return false;
   return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
 }
 
+// Whether erasing in the colours of `blank` leaves `cell` as it should look.
+bool FrameRenderer::erases_to(const Cell& cell, const Cell& blank) const {
+  return is_blank(cell) && (!colour_ || background_of(cell) == background_of(blank));
+}
+
 bool FrameRenderer::pen_fits(const Pen& pen, const Cell& cell) const {
+  if (!colour_) return true;
   if (pen.bg != background_of(cell)) return false;
   return is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
 }
@@ -100,6 +108,7 @@ void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& o
 // From column `from` to column `to` of the row the terminal's cursor is on. Going right, the
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
 std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, int row,
                                       int from, int to) const {
@@ -179,18 +188,15 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   for (int from = 1; from <= Screen::cols; ++from) {
     const Cell& cell = next.at(row, from);
     if (!changed[static_cast<std::size_t>(from)] || !is_blank(cell)) continue;
-    const Cell& before = next.at(row, from - 1 >= 1 ? from - 1 : from);
-    if (from > 1 && changed[static_cast<std::size_t>(from - 1)] && is_blank(before) &&
-        background_of(before) == background_of(cell)) {
+    if (from > 1 && changed[static_cast<std::size_t>(from - 1)] &&
+        erases_to(next.at(row, from - 1), cell)) {
       continue;  // erasing from the earlier blank does as much
     }
     RowCells first = changed;
     RowCells rest{};
     for (int col = from; col <= Screen::cols; ++col) {
       first[static_cast<std::size_t>(col)] = false;
-      const Cell& later = next.at(row, col);
-      rest[static_cast<std::size_t>(col)] =
-          !is_blank(later) || background_of(later) != background_of(cell);
+      rest[static_cast<std::size_t>(col)] = !erases_to(next.at(row, col), cell);
     }
     Terminal terminal = terminal_;
     std::string bytes;

@@ -13,8 +13,9 @@ namespace almanac {
 
 class FrameRenderer {
  public:
-  // utf8: glyphs as UTF-8, else as ASCII look-alikes.
-  explicit FrameRenderer(bool utf8) : utf8_(utf8) {}
+  // utf8: glyphs as UTF-8, else as ASCII look-alikes. colour false: no colour or attribute
+  // sequence at all, every cell in the terminal's own colours.
+  explicit FrameRenderer(bool utf8, bool colour = true) : utf8_(utf8), colour_(colour) {}
 
   // Appends the bytes for `next`: the changed cells, then the cursor where `next` has it,
   // shown or hidden as `next` says.
@@ -43,6 +44,7 @@ class FrameRenderer {
   std::string_view glyph(const Cell& cell) const;
   bool is_blank(const Cell& cell) const { return glyph(cell) == " "; }
   bool looks_same(const Cell& a, const Cell& b) const;
+  bool erases_to(const Cell& cell, const Cell& blank) const;
   bool pen_fits(const Pen& pen, const Cell& cell) const;
   void set_pen(Terminal& terminal, const Cell& cell, std::string& out) const;
   std::string move_bytes(const Terminal& terminal, const Screen& next, int row, int col) const;
@@ -53,6 +55,7 @@ class FrameRenderer {
   void render_row(const Screen& next, int row, std::string& out);
 
   bool utf8_;
+  bool colour_;
   std::optional<Screen> shown_;
   Terminal terminal_;
   int cursor_shown_ = -1;  // -1 when not known

@@ -28,15 +28,6 @@ extern char** environ;
 namespace almanac {
 namespace {
 
-std::string read_all(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
-}
-
 // The probe with its stdin, stdout and stderr on pipes.
 struct Probe {
   pid_t pid = -1;
@@ -89,8 +80,8 @@ struct Probe {
 
   ProgramRun finish() {
     ProgramRun finished;
-    if (out >= 0) finished.out = read_all(out);
-    finished.err = read_all(err);
+    if (out >= 0) finished.out = read_to_end(out);
+    finished.err = read_to_end(err);
     close_input();
     if (out >= 0) close(out);
     close(err);
@@ -127,7 +118,8 @@ std::string expected_pages(std::string_view keys) {
 }
 
 TEST(Program, ArgumentsOnly) {
-  const std::string usage_start = "usage: probe";
+  const std::string usage_start = "Usage: probe";
+  const std::string try_help = "Try 'probe --help' for more information.\n";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -136,10 +128,10 @@ TEST(Program, ArgumentsOnly) {
   };
   const Case cases[] = {
       {{"--help"}, 0, usage_start, ""},
-      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + "\n", ""},
-      {{"--colour"}, 2, "", usage_start},
-      {{"--help", "--version"}, 2, "", usage_start},
-      {{"monthview"}, 2, "", usage_start},
+      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + " (almanac)\n", ""},
+      {{"--colour"}, 2, "", "probe: unrecognized option '--colour'\n" + try_help},
+      {{"--help", "--version"}, 0, usage_start, ""},
+      {{"monthview"}, 2, "", "probe: extra operand 'monthview'\n" + try_help},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
