@@ -16,6 +16,10 @@ function(almanac_link_mode target)
   endif()
   get_target_property(pie ${target} POSITION_INDEPENDENT_CODE)
   if(pie)
+    # CMake's own PIE link flags would come last and undo -static-pie: the property is unset,
+    # and the code still compiled position-independent.
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
+    target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
     target_link_options(${target} PRIVATE -static-pie)
   else()
     target_link_options(${target} PRIVATE -static)
