@@ -164,8 +164,8 @@ void FrameRenderer::draw_cells(Terminal& terminal, const Screen& next, int row,
   }
 }
 
-// The changed cells of one row as they are, or with the row erased from one of its changed
-// blanks on, whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
+// The changed cells of one row as they are, or with the row erased from one of its blanks on,
+// whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
 // the next row must then be reached by an absolute move.
 void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   RowCells changed{};
@@ -185,12 +185,23 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   std::string best;
   draw_cells(best_terminal, next, row, changed, best);
 
-  for (int from = 1; from <= Screen::cols; ++from) {
+  // An erase starts at a changed blank that ends a run of other cells, or at any blank right
+  // after a changed cell, where the cursor stands once that is drawn; and only with something
+  // changed from there on.
+  int last_changed = 0;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    if (changed[static_cast<std::size_t>(col)]) last_changed = col;
+  }
+  for (int from = 1; from <= last_changed; ++from) {
     const Cell& cell = next.at(row, from);
-    if (!changed[static_cast<std::size_t>(from)] || !is_blank(cell)) continue;
-    if (from > 1 && changed[static_cast<std::size_t>(from - 1)] &&
-        erases_to(next.at(row, from - 1), cell)) {
-      continue;  // erasing from the earlier blank does as much
+    if (!is_blank(cell)) continue;
+    const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
+    if (changed[static_cast<std::size_t>(from)]) {
+      if (after_changed && erases_to(next.at(row, from - 1), cell)) {
+        continue;  // erasing from the earlier blank does as much
+      }
+    } else if (!after_changed) {
+      continue;
     }
     RowCells first = changed;
     RowCells rest{};
