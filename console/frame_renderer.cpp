@@ -150,18 +150,15 @@ std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& ne
   return best;
 }
 
-void FrameRenderer::draw_cells(Terminal& terminal, const Screen& next, int row,
-                               const RowCells& cells, std::string& out) const {
-  for (int col = 1; col <= Screen::cols; ++col) {
-    if (!cells[static_cast<std::size_t>(col)]) continue;
-    const Cell& cell = next.at(row, col);
-    out += move_bytes(terminal, next, row, col);
-    set_pen(terminal, cell, out);
-    out += glyph(cell);
-    terminal.row = row;
-    terminal.col = col + 1;
-    if (col == Screen::cols) terminal.row = terminal.col = 0;
-  }
+void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, int col,
+                              std::string& out) const {
+  const Cell& cell = next.at(row, col);
+  out += move_bytes(terminal, next, row, col);
+  set_pen(terminal, cell, out);
+  out += glyph(cell);
+  terminal.row = row;
+  terminal.col = col + 1;
+  if (col == Screen::cols) terminal.row = terminal.col = 0;
 }
 
 // The changed cells of one row as they are, or with the row erased from one of its blanks on,
@@ -181,17 +178,27 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   const auto cost = [](const std::string& bytes, const Terminal& after) {
     return bytes.size() + (after.row == 0 ? lost_cursor : 0);
   };
-  Terminal best_terminal = terminal_;
-  std::string best;
-  draw_cells(best_terminal, next, row, changed, best);
+  // The plain way, and where it stands before each column: an erase draws the same up to
+  // where it starts.
+  std::array<std::size_t, Screen::cols + 1> plain_length{};
+  std::array<Terminal, Screen::cols + 1> plain_terminal{};
+  Terminal plain_end = terminal_;
+  std::string plain;
+  int last_changed = 0;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    plain_length[static_cast<std::size_t>(col)] = plain.size();
+    plain_terminal[static_cast<std::size_t>(col)] = plain_end;
+    if (!changed[static_cast<std::size_t>(col)]) continue;
+    draw_cell(plain_end, next, row, col, plain);
+    last_changed = col;
+  }
+  std::string best = plain;
+  Terminal best_terminal = plain_end;
 
   // An erase starts at a changed blank that ends a run of other cells, or at any blank right
   // after a changed cell, where the cursor stands once that is drawn; and only with something
   // changed from there on.
-  int last_changed = 0;
-  for (int col = 1; col <= Screen::cols; ++col) {
-    if (changed[static_cast<std::size_t>(col)]) last_changed = col;
-  }
+  std::string bytes;
   for (int from = 1; from <= last_changed; ++from) {
     const Cell& cell = next.at(row, from);
     if (!is_blank(cell)) continue;
@@ -203,23 +210,18 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
     } else if (!after_changed) {
       continue;
     }
-    RowCells first = changed;
-    RowCells rest{};
-    for (int col = from; col <= Screen::cols; ++col) {
-      first[static_cast<std::size_t>(col)] = false;
-      rest[static_cast<std::size_t>(col)] = !erases_to(next.at(row, col), cell);
-    }
-    Terminal terminal = terminal_;
-    std::string bytes;
-    draw_cells(terminal, next, row, first, bytes);
+    Terminal terminal = plain_terminal[static_cast<std::size_t>(from)];
+    bytes.assign(plain, 0, plain_length[static_cast<std::size_t>(from)]);
     bytes += move_bytes(terminal, next, row, from);
     terminal.row = row;
     terminal.col = from;
     set_pen(terminal, cell, bytes);
     bytes += csi(Screen::cols + 1 - from, 'X');
-    draw_cells(terminal, next, row, rest, bytes);
+    for (int col = from + 1; col <= Screen::cols; ++col) {
+      if (!erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
+    }
     if (cost(bytes, terminal) < cost(best, best_terminal)) {
-      best = std::move(bytes);
+      best = bytes;
       best_terminal = terminal;
     }
   }

@@ -50,8 +50,7 @@ class FrameRenderer {
   std::string move_bytes(const Terminal& terminal, const Screen& next, int row, int col) const;
   std::string horizontal(const Terminal& terminal, const Screen& next, int row, int from,
                          int to) const;
-  void draw_cells(Terminal& terminal, const Screen& next, int row, const RowCells& cells,
-                  std::string& out) const;
+  void draw_cell(Terminal& terminal, const Screen& next, int row, int col, std::string& out) const;
   void render_row(const Screen& next, int row, std::string& out);
 
   bool utf8_;
