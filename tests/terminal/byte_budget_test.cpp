@@ -111,6 +111,9 @@ TEST(TerminalBytes, AScreenChangeCostsLittleMoreThanItsLeast) {
     report(change.name + " bytes", static_cast<double>(bounds.sent));
     report(change.name + " least", static_cast<double>(bounds.least));
     report(change.name + " glyphs", static_cast<double>(bounds.glyphs));
+    // What the renderer sent is one way its sequences can go: a least above it is a fault of
+    // the programme.
+    EXPECT_LE(bounds.least, bounds.sent);
     EXPECT_LE(static_cast<double>(bounds.sent), 1.1 * static_cast<double>(bounds.least));
     if (change.name == "title screen" || change.name == "month page") {
       EXPECT_LE(static_cast<double>(bounds.sent), 1.2 * static_cast<double>(bounds.glyphs));
