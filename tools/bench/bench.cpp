@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -199,6 +200,33 @@ void print(const std::vector<Row>& rows) {
   for (const Row& row : rows) line(row);
 }
 
+// How a program is linked, from its ELF headers: a loader named (PT_INTERP) makes it dynamic, and
+// a static one without a fixed address (ET_DYN) is a static PIE.
+std::string link_kind(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[64] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[4] != 2) return "?";
+  const auto number = [](const unsigned char* at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+  };
+  const std::uint64_t type = number(header + 16, 2);
+  const std::uint64_t table = number(header + 32, 8);
+  const std::uint64_t entry_size = number(header + 54, 2);
+  const std::uint64_t entries = number(header + 56, 2);
+  bool interpreter = false;
+  for (std::uint64_t i = 0; i < entries; ++i) {
+    unsigned char entry[4] = {};
+    file.seekg(static_cast<std::streamoff>(table + i * entry_size));
+    if (file.read(reinterpret_cast<char*>(entry), sizeof entry) && number(entry, 4) == 3) {
+      interpreter = true;
+    }
+  }
+  if (interpreter) return "dynamic";
+  return type == 3 ? "static PIE" : "static";
+}
+
 std::string load_average() {
   std::ifstream file("/proc/loadavg");
   std::string one;
@@ -234,6 +262,7 @@ int run(int argc, char** argv) {
       "cores\n",
       quick ? "quick (figures not judged)" : "full", runs, load_average().c_str(),
       sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
   std::printf(
       "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
       "peak RSS: the child's VmHWM at its exit\n"
