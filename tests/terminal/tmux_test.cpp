@@ -113,6 +113,7 @@ void fill_cleared_tail(VtModel& model, const Screen& screen, int row, bool utf8)
   int row = 0;
   for (std::string line; std::getline(rows, line) && row < Screen::rows + 1;) {
     model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+    if (row <= Screen::rows) fill_cleared_tail(model, screen, row, true);
   }
   ::testing::AssertionResult cells = shows_screen(model, screen, true, false);
   if (!cells) return cells;
