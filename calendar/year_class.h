@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "calendar/calendar_types.h"
+#include "calendar/year_range.h"
 
 namespace almanac {
 
@@ -29,6 +30,7 @@ struct YearClass {
 
 inline constexpr int first_listed_year = 1583;
 inline constexpr int last_listed_year = 2100;
+inline constexpr YearRange listed_years{first_listed_year, last_listed_year};
 
 constexpr bool is_gregorian_leap_year(int year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);

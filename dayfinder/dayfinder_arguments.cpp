@@ -41,9 +41,7 @@ std::optional<DateParts> date_parts(std::string_view date) {
 // The refusal of one of the three answers, or an empty text when all three are taken.
 std::string take_answers(DayQuery& query, const DateParts& parts) {
   if (!take_year(query, text_field(parts.year))) {
-    return refusal(parts.year, "is not a year from " + std::to_string(first_listed_year) + " to " +
-                                   std::to_string(last_listed_year))
-        .refusal;
+    return refusal(parts.year, listed_years.refusal()).refusal;
   }
   if (!take_month(query, match_month_argument(text_field(parts.month)))) {
     return refusal(parts.month, month_refusal).refusal;

@@ -8,7 +8,6 @@
 #include "console/memory_host.h"
 #include "console/number_reading.h"
 #include "halfyear/half_year_page.h"
-#include "halfyear/year_range.h"
 
 namespace almanac {
 
@@ -16,10 +15,7 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands,
                                const YearFileLoader& load_year_file) {
   const std::string& year_text = operands[0];
   const std::optional<float> year = number_answer(year_text);
-  if (!year_in_range(year)) {
-    return refusal(year_text, "is not a year from " + std::to_string(first_listed_year) + " to " +
-                                  std::to_string(last_listed_year));
-  }
+  if (!listed_years.holds(year)) return refusal(year_text, listed_years.refusal());
   // In range but on no list: a fraction.
   const std::optional<ClassNumber> class_number = find_year_class(*year);
   if (!class_number) return refusal(year_text, "is not a whole year");

@@ -9,7 +9,6 @@
 #include "console/questions.h"
 #include "halfyear/half_year_page.h"
 #include "halfyear/title_lines.h"
-#include "halfyear/year_range.h"
 
 namespace almanac {
 namespace {
@@ -38,7 +37,7 @@ void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
     const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
     // Written before the range test, so a refused year shows it for a moment too.
     show_one_moment(console);
-    if (!year_in_range(year)) continue;
+    if (!listed_years.holds(year)) continue;
     // In range but on no list means a fraction: refused too, as no year file exists for it.
     const std::optional<ClassNumber> class_number = find_year_class(*year);
     if (!class_number) continue;

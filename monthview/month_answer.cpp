@@ -8,11 +8,6 @@
 
 namespace almanac {
 
-bool year_in_range(std::optional<float> year) {
-  return year && *year >= static_cast<float>(monthview_first_year) &&
-         *year <= static_cast<float>(monthview_last_year);
-}
-
 bool draw_month_answer(Console& console, float year, const YearPattern& pattern,
                        const MonthMatch& month) {
   if (!month.month) return false;

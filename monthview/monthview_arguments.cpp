@@ -17,10 +17,7 @@ namespace almanac {
 ArgumentAnswer monthview_answer(std::span<const std::string> operands) {
   const std::string& year_text = operands[0];
   const std::optional<float> year = number_answer(year_text);
-  if (!year_in_range(year)) {
-    return refusal(year_text, "is not a year from " + std::to_string(monthview_first_year) +
-                                  " to " + std::to_string(monthview_last_year));
-  }
+  if (!monthview_years.holds(year)) return refusal(year_text, monthview_years.refusal());
   const YearPattern pattern = classify_year(*year);
   if (pattern.kind == YearPattern::Kind::none) return refusal(year_text, "is not a whole year");
 

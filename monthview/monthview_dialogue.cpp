@@ -24,7 +24,7 @@ struct AcceptedYear {
 std::optional<AcceptedYear> ask_accepted_year(Console& console) {
   for (;;) {
     const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
-    if (!year_in_range(year)) return std::nullopt;
+    if (!monthview_years.holds(year)) return std::nullopt;
     const YearPattern pattern = classify_year(*year);
     if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};
   }
