@@ -10,7 +10,6 @@
 #include <cstddef>
 
 #include "console/argument_answer.h"
-#include "console/console_error.h"
 #include "console/page_text.h"
 #include "terminal/fd_sink.h"
 #include "terminal/version.h"
@@ -58,15 +57,7 @@ std::string padded(std::string_view text, std::size_t width) {
 
 // Writes to stdout; the status of the write: 0, or 1 with its line on stderr.
 int write_out(const ProgramInfo& info, const std::string& text) {
-  try {
-    FdSink out(STDOUT_FILENO, "standard output");
-    out.write(text);
-    return 0;
-  } catch (const ConsoleError& error) {
-    static_cast<void>(
-        write_all(STDERR_FILENO, std::string(info.name) + ": " + error.what() + "\n"));
-    return 1;
-  }
+  return print_to_stdout(info.name, text) ? 0 : 1;
 }
 
 int write_err(const std::string& text, int status) {
