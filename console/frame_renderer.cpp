@@ -109,7 +109,6 @@ void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& o
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
 std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, int row,
                                       int from, int to) const {
   if (from == to) return {};
