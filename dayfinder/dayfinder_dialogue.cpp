@@ -21,7 +21,6 @@ bool ask_year(Console& console, DayQuery& query) {
 
 // Asks for the month and takes its name and limits into the query; false when none matches.
 bool ask_month(Console& console, DayQuery& query) {
-  query.shifted_month = 0;
   console.move_to(9, 35);
   return take_month(query, match_month(console.read_text_field("Please enter month")));
 }

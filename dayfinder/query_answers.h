@@ -13,7 +13,7 @@ namespace almanac {
 // The year as the text field yields it; false when refused.
 bool take_year(DayQuery& query, std::string_view field);
 
-// The month matched (month 0 for none), with its limit in the year taken; false for none.
+// The month matched, with its limit in the year taken; false when nothing matched.
 bool take_month(DayQuery& query, const MonthMatch& month);
 
 // The day number (none beyond the single-precision range); false unless it is a whole number
