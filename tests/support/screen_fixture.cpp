@@ -126,14 +126,4 @@ std::string colour_picture(const Screen& screen) {
   return matches_file(colour_picture(screen), name);
 }
 
-::testing::AssertionResult matches_rows(const Screen& screen, const std::string& rows) {
-  std::vector<std::string> want;
-  for (std::string line : split_lines(rows)) {
-    if (!line.empty() && line.back() == '|') line.pop_back();
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    want.push_back(line);
-  }
-  return compare_rows(want, split_lines(screen_text(screen)));
-}
-
 }  // namespace almanac

@@ -29,7 +29,4 @@ std::string colour_picture(const Screen& screen);
 // Compares the screen's colour picture with tests/fixtures/NAME.
 ::testing::AssertionResult matches_colour_fixture(const Screen& screen, const std::string& name);
 
-// Compares the screen with an inline picture: 25 rows, each ending in '|' so trailing blanks show.
-::testing::AssertionResult matches_rows(const Screen& screen, const std::string& rows);
-
 }  // namespace almanac
