@@ -77,6 +77,10 @@ char cp437_ascii(std::uint8_t code) {
   return ascii_glyphs[code];
 }
 
+std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
+  return utf8 ? utf8_glyphs[code] : ascii_glyphs.substr(code, 1);
+}
+
 std::string screen_row_utf8(const Screen& screen, int row) {
   int last = Screen::cols;
   while (last > 0 && cp437_utf8(screen.at(row, last).code) == " ") --last;

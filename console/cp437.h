@@ -13,6 +13,8 @@ namespace almanac {
 // Code 0 and 255 show as a blank; 1..31 and 127 as their glyphs, never as control bytes.
 std::string_view cp437_utf8(std::uint8_t code);
 char cp437_ascii(std::uint8_t code);
+// The glyph in the form asked for: UTF-8, or the ASCII look-alike as a text of one character.
+std::string_view cp437_glyph(std::uint8_t code, bool utf8);
 
 // One screen row as UTF-8, trailing blanks removed.
 std::string screen_row_utf8(const Screen& screen, int row);

@@ -51,15 +51,7 @@ void FrameRenderer::forget() {
 }
 
 std::string_view FrameRenderer::glyph(const Cell& cell) const {
-  if (utf8_) return cp437_utf8(cell.code);
-  static const std::array<char, 256> ascii = [] {
-    std::array<char, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-      table[static_cast<std::size_t>(code)] = cp437_ascii(static_cast<std::uint8_t>(code));
-    }
-    return table;
-  }();
-  return {&ascii[cell.code], 1};
+  return cp437_glyph(cell.code, utf8_);
 }
 
 // A blank shows only its background, so its foreground and blink do not count.

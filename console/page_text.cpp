@@ -9,10 +9,6 @@
 namespace almanac {
 namespace {
 
-std::string glyph(std::uint8_t code, bool utf8) {
-  return utf8 ? std::string(cp437_utf8(code)) : std::string(1, cp437_ascii(code));
-}
-
 bool is_blank(const Screen& screen, int row, int col) {
   return cp437_utf8(screen.at(row, col).code) == " ";
 }
@@ -42,7 +38,7 @@ std::string page_text(const Screen& screen, bool utf8) {
   std::string text;
   for (int row = top; row <= bottom; ++row) {
     const int last = last_filled(screen, row);
-    for (int col = left; col <= last; ++col) text += glyph(screen.at(row, col).code, utf8);
+    for (int col = left; col <= last; ++col) text += cp437_glyph(screen.at(row, col).code, utf8);
     text += '\n';
   }
   return text;
