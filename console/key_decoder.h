@@ -1,6 +1,6 @@
 // Turns the bytes that a terminal or a pipe delivers into keys, one key at a time. Pure: it
-// looks only at the bytes it is given and keeps no state; the caller owns the buffer and the
-// Escape timeout.
+// looks only at the bytes it is given and keeps no state; the key stream (key_stream.h) holds
+// the bytes and the waits for the rest of a key.
 #pragma once
 
 #include <cstddef>
