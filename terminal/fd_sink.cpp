@@ -34,10 +34,15 @@ bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give
   return true;
 }
 
+namespace {
+
+// What a failed write says: "cannot write to standard output: no space left on device".
 std::string write_failure(std::string_view stream, int error) {
   return "cannot write to " + std::string(stream) + ": " +
          error_reason(std::error_code(error, std::generic_category()));
 }
+
+}  // namespace
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): who says it, then what, as the line reads
 bool print_to_stdout(std::string_view program, std::string_view text) {

@@ -65,37 +65,6 @@ int write_err(const std::string& text, int status) {
   return status;
 }
 
-}  // namespace
-
-CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv) {
-  static const option long_options[] = {
-      {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},
-      {nullptr, 0, nullptr, 0},
-  };
-  CommandLine command;
-  opterr = 0;  // the mistake is told in the program's own name
-  optind = 0;  // from the start, and with getopt's own state set afresh
-  for (int option; (option = getopt_long(argc, argv, "hV", long_options, nullptr)) != -1;) {
-    if (command.action != CommandLine::Action::dialogue) continue;
-    if (option == 'h') {
-      command.action = CommandLine::Action::help;
-    } else if (option == 'V') {
-      command.action = CommandLine::Action::version;
-    } else {
-      command.action = CommandLine::Action::mistake;
-      command.mistake = option_mistake(argv[optind - 1], optopt);
-    }
-  }
-  if (command.action != CommandLine::Action::dialogue) return command;
-  command.operands.assign(argv + optind, argv + argc);
-  if (command.operands.empty()) return command;
-  command.mistake = operand_count_mistake(info, command.operands);
-  command.action =
-      command.mistake.empty() ? CommandLine::Action::answer : CommandLine::Action::mistake;
-  return command;
-}
-
 std::string help_text(const ProgramInfo& info) {
   const std::string name(info.name);
   std::string text = "Usage: " + name + "\n";
@@ -141,9 +110,41 @@ std::string version_text(const ProgramInfo& info) {
   return std::string(info.name) + " " + version + " (almanac)\n";
 }
 
+// The two lines for stderr after a mistake.
 std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
   const std::string name(info.name);
   return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
+}
+
+}  // namespace
+
+CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv) {
+  static const option long_options[] = {
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},
+      {nullptr, 0, nullptr, 0},
+  };
+  CommandLine command;
+  opterr = 0;  // the mistake is told in the program's own name
+  optind = 0;  // from the start, and with getopt's own state set afresh
+  for (int option; (option = getopt_long(argc, argv, "hV", long_options, nullptr)) != -1;) {
+    if (command.action != CommandLine::Action::dialogue) continue;
+    if (option == 'h') {
+      command.action = CommandLine::Action::help;
+    } else if (option == 'V') {
+      command.action = CommandLine::Action::version;
+    } else {
+      command.action = CommandLine::Action::mistake;
+      command.mistake = option_mistake(argv[optind - 1], optopt);
+    }
+  }
+  if (command.action != CommandLine::Action::dialogue) return command;
+  command.operands.assign(argv + optind, argv + argc);
+  if (command.operands.empty()) return command;
+  command.mistake = operand_count_mistake(info, command.operands);
+  command.action =
+      command.mistake.empty() ? CommandLine::Action::answer : CommandLine::Action::mistake;
+  return command;
 }
 
 int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerForms& answers,

@@ -19,11 +19,6 @@ struct CommandLine {
 // "--" ends the options. Operands in a count that none of the forms takes are a mistake.
 CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv);
 
-std::string help_text(const ProgramInfo& info);
-std::string version_text(const ProgramInfo& info);
-// The two lines for stderr after a mistake.
-std::string mistake_text(const ProgramInfo& info, const std::string& mistake);
-
 // Carries out any action but the dialogue, writing to stdout and stderr and nothing else: the
 // terminal is left as it is. Returns the exit status.
 int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerForms& answers,
