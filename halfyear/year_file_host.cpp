@@ -5,10 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
 #include "console/console_error.h"
+#include "halfyear/data_folders.h"
+#include "terminal/executable_path.h"
 
 namespace almanac {
 namespace {
@@ -41,17 +44,20 @@ class FileBytes {
   char buffer_[4096];
 };
 
-std::filesystem::path executable_folder(std::string_view argv0) {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) exe = std::filesystem::absolute(std::filesystem::path(argv0), error);
-  return exe.parent_path();
-}
-
 }  // namespace
 
 std::vector<std::filesystem::path> year_file_folders(std::string_view argv0) {
-  return {".", executable_folder(argv0) / ".." / "share" / "almanac"};
+  std::vector<std::filesystem::path> folders{"."};
+  const auto add = [&folders](const std::filesystem::path& folder) {
+    std::filesystem::path normal = folder.lexically_normal();
+    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
+      folders.push_back(std::move(normal));
+    }
+  };
+  const std::filesystem::path program = executable_path(argv0);
+  if (!program.empty()) add(program.parent_path() / data_folder_from_programs);
+  add(installed_data_folder);
+  return folders;
 }
 
 YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number) {

@@ -11,8 +11,10 @@
 
 namespace almanac {
 
-// Where the year files are looked for, in order: the current directory, then ../share/almanac
-// beside the running executable (found from /proc/self/exe, or from argv0 when that fails).
+// Where the year files are looked for, in order: the current directory; the data folder beside
+// the running executable (../share/almanac in the default layout; the executable found from
+// /proc/self/exe, or from argv0 through PATH where there is no /proc); the data folder of the
+// configured installation. A folder that an earlier one already names is left out.
 std::vector<std::filesystem::path> year_file_folders(std::string_view argv0);
 
 // load_year_file: the 24 lines of the class's file, from the first folder that holds an entry of
