@@ -37,6 +37,9 @@ constexpr const char* without_proc = R"(
 )";
 
 TEST(HalfYearBinary, FoundThroughPathWithoutProcItFindsItsYearFiles) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own runtime needs /proc";
+#endif
   const std::string keys = "n1990\r n";
   const TempFolder elsewhere;
   const std::string bin_dir = std::filesystem::path(HALFYEAR_BINARY).parent_path().string();
