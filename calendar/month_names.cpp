@@ -25,7 +25,7 @@ MonthMatch match_month(std::string_view text) {
   for (std::size_t i = 0; i < month_names.size(); ++i) {
     const MonthName& name = month_names[i];
     if (head == name.capitalised || head == name.lower || head == name.upper) {
-      return {static_cast<int>(i) + 1, name.full};
+      return {Month{static_cast<int>(i) + 1}, name.full};
     }
   }
   return {};

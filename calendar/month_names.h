@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "calendar/calendar_types.h"
 
 namespace almanac {
 
@@ -16,7 +19,7 @@ struct MonthName {
 extern const std::array<MonthName, 12> month_names;
 
 struct MonthMatch {
-  int month = 0;               // 1..12, or 0 when nothing matched
+  std::optional<Month> month;  // none when nothing matched
   std::string_view full_name;  // empty when nothing matched
 };
 

@@ -7,7 +7,6 @@
 
 #include "console/console_error.h"
 #include "console/number_format.h"
-#include "console/number_reading.h"
 #include "console/text_field.h"
 
 namespace almanac {
@@ -94,8 +93,7 @@ Key Console::wait_key(Moment moment) {
 }
 
 char Console::read_key() {
-  const Key key = wait_key(Moment::wait);
-  return is_character(key) ? static_cast<char>(static_cast<int>(key)) : '\0';
+  return static_cast<char>(wait_key(Moment::wait).code());
 }
 
 // Steps the cursor back one cell (across the row start, never before row 1, column 1) and
@@ -118,11 +116,11 @@ std::string Console::read_line(std::string_view prompt) {
   std::string line;
   for (Moment moment = Moment::wait;; moment = Moment::echo) {
     const Key key = wait_key(moment);
-    const int code = static_cast<int>(key);
+    const std::uint8_t code = key.code();
     if (code >= 32 && code <= 126) {
       if (line.size() < max_line_length) {
         line += static_cast<char>(code);
-        put_char(static_cast<std::uint8_t>(code));
+        put_char(code);
       }
     } else if (key == Key::backspace || key == Key::cursor_left) {
       if (!line.empty()) {
@@ -142,12 +140,6 @@ std::string Console::read_line(std::string_view prompt) {
 
 std::string Console::read_text_field(std::string_view prompt) {
   return text_field(read_line(prompt));
-}
-
-float Console::read_number_field(std::string_view prompt) {
-  const NumberReading reading = scan_number(read_line(prompt));
-  if (reading.overflow) throw ConsoleError::overflow();
-  return reading.value;
 }
 
 void Console::end_program() {

@@ -39,15 +39,7 @@ class Console {
   std::string read_line(std::string_view prompt);
   // read_line with the text-field rule applied.
   std::string read_text_field(std::string_view prompt);
-  // read_line with the number reading rule applied; a number beyond the single-precision range
-  // raises the overflow error after the line end.
-  float read_number_field(std::string_view prompt);
 
-  // The key-label line is off from the start, so row 25 stays an ordinary row.
-  void hide_key_line() {}
-  // Marks the point from which errors go to the program's trap (the catch in run_program).
-  void set_error_trap() { trap_set_ = true; }
-  bool trap_set() const { return trap_set_; }
   // Shows the screen as it stands while the program works on without waiting for a key, so a
   // message such as "one moment" reaches the user before the work starts.
   void show_busy() { display_.show(screen_, Moment::busy); }
@@ -65,7 +57,6 @@ class Console {
   Screen screen_;
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;
-  bool trap_set_ = false;
 };
 
 }  // namespace almanac

@@ -97,6 +97,7 @@ void FrameRenderer::set_pen(const Cell& cell, std::string& out) {
 // From column `from` to column `to` of the row the terminal's cursor is on. Going right, the
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
 std::string FrameRenderer::horizontal(const Screen& next, int row, int from, int to) const {
   if (from == to) return {};
   if (to < from) {

@@ -27,7 +27,7 @@ Key single_byte_key(unsigned char b) {
     case 0x7F:
       return Key::backspace;  // terminals differ in which of the two the key sends
     default:
-      return static_cast<Key>(b);
+      return Key::character(static_cast<char>(b));
   }
 }
 

@@ -4,7 +4,7 @@
 namespace almanac {
 
 void MemoryHost::type(std::string_view script) {
-  for (char c : script) keys_.push_back(key_of(c));
+  for (char c : script) keys_.push_back(Key::character(c));
 }
 
 void MemoryHost::show(const Screen& screen, Moment moment) {

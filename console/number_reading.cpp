@@ -148,6 +148,7 @@ double rounded_to_float(std::uint64_t digits, int scale) {
   // finer than the smallest subnormal step 2^-149.
   const int log2_estimate = bit_length(numerator) - bit_length(denominator);
   int shift = 24 - log2_estimate;  // q then lies in [2^23, 2^25)
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): numerator and denominator, in order
   const auto scaled = [&](int s, BigNumber& a, BigNumber& b) {
     a = s >= 0 ? shifted_left(numerator, s) : numerator;
     b = s >= 0 ? denominator : shifted_left(denominator, -s);

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "console/questions.h"
+
 namespace almanac {
 namespace {
 
@@ -43,21 +45,11 @@ void draw_frame(Console& console) {
 
 }  // namespace
 
-bool ask_yes_no(Console& console, int row, int col, std::string_view question) {
-  console.put_line_at(row, col, question);
-  const char key = console.read_key();
-  return key == 'Y' || key == 'y';
-}
-
-int ask_colour(Console& console) {
+// No key-label line to switch off first: the console never shows one, so row 25 is an ordinary
+// row from the start.
+int begin_program(Console& console) {
   console.clear_screen();
   return ask_yes_no(console, 12, 20, "DO YOU HAVE A COLOR MONITOR? (Y/N)") ? 4 : 3;
-}
-
-int begin_program(Console& console) {
-  console.hide_key_line();
-  console.set_error_trap();
-  return ask_colour(console);
 }
 
 void draw_title_screen(Console& console, int colour_choice,

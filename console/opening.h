@@ -15,14 +15,8 @@ struct TitleLine {
   std::string_view text;
 };
 
-// Writes a yes-or-no question at its place and reads one key, not echoed: true for "Y" or "y",
-// false for any other key.
-bool ask_yes_no(Console& console, int row, int col, std::string_view question);
-
-// Asks "DO YOU HAVE A COLOR MONITOR? (Y/N)": 4 (red) after Y or y, 3 (cyan) after any other key.
-int ask_colour(Console& console);
-
-// hide_key_line, set_error_trap, ask_colour; returns the colour_choice.
+// Clears the screen and asks "DO YOU HAVE A COLOR MONITOR? (Y/N)": the colour_choice is 4 (red)
+// after Y or y, 3 (cyan) after any other key.
 int begin_program(Console& console);
 
 // Clears the screen, draws the frame and graphic in colour_choice and the title lines in cyan.

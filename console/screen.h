@@ -19,7 +19,7 @@ struct Screen {
   static constexpr int rows = 25;
   static constexpr int cols = 80;
 
-  std::array<Cell, rows * cols> cells{};
+  std::array<Cell, std::size_t{rows} * cols> cells{};
   int cursor_row = 1;
   int cursor_col = 1;
   bool cursor_visible = false;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calendar/month_names.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "dayfinder/day_months.h"
 #include "dayfinder/day_query.h"
 #include "dayfinder/result_line.h"
@@ -33,22 +33,20 @@ bool ask_month(Console& console, DayQuery& query) {
   query.shifted_month = 0;
   console.move_to(9, 35);
   const MonthMatch match = match_month(console.read_text_field("Please enter month"));
-  if (match.month != 0) {
+  if (match.month) {
     query.month_name = match.full_name;
-    query.shifted_month = day_month(match.month).shifted_month;
-    query.day_limit = day_limit_in(match.month, query.century, query.year_of_century);
+    query.shifted_month = shifted_month(*match.month);
+    query.day_limit = day_limit_in(*match.month, query.century, query.year_of_century);
   }
   return query.shifted_month != 0;
 }
 
 // Asks for the day number and takes it into the query; false unless it is a whole number from 1
-// to the month's limit. A number beyond the single-precision range is refused like any other
-// day out of range, instead of ending the run.
+// to the month's limit.
 bool ask_day(Console& console, DayQuery& query) {
-  console.move_to(11, 35);
-  const NumberReading reading = scan_number(console.read_line("Please enter day number"));
-  if (reading.overflow) return false;
-  query.day = reading.value;
+  const std::optional<float> day = ask_number(console, 11, 35, "Please enter day number");
+  if (!day) return false;
+  query.day = *day;
   return query.day == std::floor(query.day) && query.day >= 1 && query.day <= query.day_limit;
 }
 

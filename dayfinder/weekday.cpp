@@ -10,6 +10,7 @@ const std::array<std::string_view, 7> weekday_names = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
 };
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the formula's own terms, in its order
 float weekday_of(float century, float year_of_century, float shifted_month, float day) {
   float c = century;
   float d = year_of_century;

@@ -5,22 +5,13 @@
 #include <optional>
 
 #include "calendar/year_class.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "halfyear/half_year_page.h"
 #include "halfyear/title_lines.h"
 
 namespace almanac {
 namespace {
-
-// The year as typed, or none for a number beyond the single-precision range: such a year is
-// refused like one out of range instead of ending the program.
-std::optional<float> ask_year(Console& console) {
-  console.move_to(7, 35);
-  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
-  if (reading.overflow) return std::nullopt;
-  return reading.value;
-}
 
 void show_one_moment(Console& console) {
   console.put_line_at(10, 35, "---ONE MOMENT PLEASE---");
@@ -47,12 +38,12 @@ void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
   const int colour_choice = begin_program(console);
   for (;;) {
     draw_title_screen(console, colour_choice, halfyear_title_lines);
-    const std::optional<float> year = ask_year(console);
+    const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
     // Written before the range test, so a refused year shows it for a moment too.
     show_one_moment(console);
     if (!year || !in_range(*year)) continue;
     // In range but on no list means a fraction: refused too, as no year file exists for it.
-    const std::optional<int> class_number = find_year_class(*year);
+    const std::optional<ClassNumber> class_number = find_year_class(*year);
     if (!class_number) continue;
     const YearLines lines = load_year_file(*class_number);
     draw_half_year_page(console, 1, *year, lines);

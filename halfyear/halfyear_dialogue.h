@@ -10,7 +10,7 @@
 namespace almanac {
 
 // Gives the 24 lines of a class's year file, or throws the file error.
-using YearFileLoader = std::function<YearLines(int class_number)>;
+using YearFileLoader = std::function<YearLines(ClassNumber class_number)>;
 
 // The whole program from begin_program to end_program. Errors are left to the caller's trap.
 void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file);

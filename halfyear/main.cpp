@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
   const std::vector<std::filesystem::path> folders = year_file_folders(argc > 0 ? argv[0] : "");
   return run_program({"halfyear", "shows a year from 1583 to 2100 on two pages of six months"},
                      argc, argv, [&](Console& console) {
-                       halfyear_dialogue(console, [&](int class_number) {
-                         return load_year_file(folders, class_number);
+                       halfyear_dialogue(console, [&](ClassNumber class_number) {
+                         return load_year_file(folders, class_number.number());
                        });
                      });
 }

@@ -5,8 +5,6 @@
 
 #include <utility>
 
-#include "console/number_format.h"
-
 namespace almanac {
 namespace {
 
@@ -24,7 +22,7 @@ class FieldReader {
   std::optional<std::string> next_field() {
     while (at(' ')) take();
     if (at_end()) return std::nullopt;
-    return at('"') ? quoted_field() : unquoted_field();
+    return at(year_file_quote) ? quoted_field() : unquoted_field();
   }
 
  private:
@@ -49,7 +47,7 @@ class FieldReader {
   std::optional<std::string> quoted_field() {
     take();
     std::string field;
-    while (!at('"')) {
+    while (!at(year_file_quote)) {
       if (field.size() == max_field_length) return field;
       if (at_end()) return std::nullopt;
       field += take();
@@ -90,15 +88,10 @@ class FieldReader {
 
 }  // namespace
 
-std::string year_file_name(int class_number) {
-  const std::string number = number_text(static_cast<float>(class_number));
-  return "YEAR" + number.substr(number.size() - 2) + ".DAT";
-}
-
 YearFileReading read_year_fields(const ByteSource& next_piece) {
   FieldReader reader(next_piece);
   YearLines lines;
-  for (int k = 0; k < year_lines_count; ++k) {
+  for (int k = 0; k < year_file_line_count; ++k) {
     std::optional<std::string> field = reader.next_field();
     if (!field) {
       return {std::nullopt, "the file ends before line " + std::to_string(k + 1) + " is complete"};

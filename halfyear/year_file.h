@@ -1,23 +1,23 @@
-// The year files as halfyear reads them: the file name of a class and the field rules that turn
-// the bytes of a file into its 24 lines. Pure: finding and reading the file is year_file_host.h.
+// The year files as halfyear reads them: the field rules that turn the bytes of a file into its 24
+// lines. Pure: finding and reading the file is year_file_host.h.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "halfyear/year_file_format.h"
+
 namespace almanac {
 
-inline constexpr int year_lines_count = 24;
 inline constexpr std::size_t max_field_length = 255;
 
-// Lines 1..24 of a year file, held at indexes 0..23.
-using YearLines = std::array<std::string, year_lines_count>;
-
-// "YEAR" + the last two characters of the class number's number text + ".DAT".
-std::string year_file_name(int class_number);
+// year_file_name for a caller that holds the class number as a plain number.
+inline std::string year_file_name(int class_number) {
+  return year_file_name(ClassNumber{class_number});
+}
 
 struct YearFileReading {
   std::optional<YearLines> lines;  // the 24 fields, when the file held them

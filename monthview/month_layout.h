@@ -1,8 +1,9 @@
 // The month grid of each year pattern: where day 1 is written and how many days follow.
 #pragma once
 
-#include <array>
 #include <optional>
+
+#include "calendar/year_class.h"
 
 namespace almanac {
 
@@ -12,13 +13,12 @@ struct MonthLayout {
   friend constexpr bool operator==(const MonthLayout&, const MonthLayout&) = default;
 };
 
-// One row of twelve months for each class number 10..23, in that order.
-using MonthLayoutTable = std::array<std::array<MonthLayout, 12>, 14>;
+// The layout of a month in a year of the class, from the calendar rules.
+constexpr MonthLayout month_layout(YearClass year_class, Month month) {
+  return {21 + 5 * first_weekday(year_class, month).number(), month_length(year_class, month)};
+}
 
-extern const MonthLayoutTable month_layouts;
-
-// The layout of a month (1..12) in a year of the class; none for month 0, the answer that
-// matched no month.
-std::optional<MonthLayout> find_month_layout(int class_number, int month);
+// The layout of a month in a year of the class; none for a month or class number out of range.
+std::optional<MonthLayout> find_month_layout(ClassNumber class_number, Month month);
 
 }  // namespace almanac

@@ -27,6 +27,18 @@ std::string frame_edge(char left, char right) {
   return left + std::string(static_cast<std::size_t>(frame_width), horizontal) + right;
 }
 
+// Writes each day after a tab to a running column that steps by 5 and wraps back to 21 after
+// Saturday; the console's tab rule then opens the next row.
+void place_day_numbers(Console& console, const MonthLayout& layout) {
+  int column = layout.first_column;
+  for (int day = 1; day <= layout.day_count; ++day) {
+    console.tab_to(column);
+    console.put_number(static_cast<float>(day));
+    column += column_step;
+    if (column > saturday_column) column = sunday_column;
+  }
+}
+
 }  // namespace
 
 void draw_page_head(Console& console, std::string_view month_name, float year) {
@@ -37,16 +49,6 @@ void draw_page_head(Console& console, std::string_view month_name, float year) {
   console.put_number(year);
   console.new_line();
   console.put_line_at(8, 22, "SUN  MON  TUE  WED  THU  FRI  SAT");
-}
-
-void place_day_numbers(Console& console, const MonthLayout& layout) {
-  int column = layout.first_column;
-  for (int day = 1; day <= layout.day_count; ++day) {
-    console.tab_to(column);
-    console.put_number(static_cast<float>(day));
-    column += column_step;
-    if (column > saturday_column) column = sunday_column;
-  }
 }
 
 void draw_month_frame(Console& console) {

@@ -13,10 +13,6 @@ namespace almanac {
 // header on row 8, leaving the cursor at row 9, column 1.
 void draw_page_head(Console& console, std::string_view month_name, float year);
 
-// Writes each day after a tab to a running column that steps by 5 and wraps back to 21 after
-// Saturday; the console's tab rule then opens the next row.
-void place_day_numbers(Console& console, const MonthLayout& layout);
-
 // The frame comes last: the tabs of the day numbers blank columns 1..20 of every grid row.
 void draw_month_frame(Console& console);
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calendar/month_names.h"
-#include "console/number_reading.h"
 #include "console/opening.h"
+#include "console/questions.h"
 #include "monthview/month_answer.h"
 #include "monthview/title_lines.h"
 #include "monthview/year_pattern.h"
@@ -23,15 +23,6 @@ struct AcceptedYear {
   YearPattern pattern;
 };
 
-// The year as typed, or none for an answer beyond the single-precision range: such a typing slip
-// is refused like any year out of range instead of ending the run.
-std::optional<float> ask_year(Console& console) {
-  console.move_to(7, 35);
-  const NumberReading reading = scan_number(console.read_line("PLEASE ENTER YEAR"));
-  if (reading.overflow) return std::nullopt;
-  return reading.value;
-}
-
 bool in_range(std::optional<float> year) {
   return year && *year >= first_year && *year <= last_year;
 }
@@ -39,7 +30,7 @@ bool in_range(std::optional<float> year) {
 // Asks until the year in range has a pattern; none for a year out of range.
 std::optional<AcceptedYear> ask_accepted_year(Console& console) {
   for (;;) {
-    const std::optional<float> year = ask_year(console);
+    const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
     if (!in_range(year)) return std::nullopt;
     const YearPattern pattern = classify_year(*year);
     if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};

@@ -1,7 +1,7 @@
 // The months of 1582 and the fixed October page.
 #include "monthview/reform_year.h"
 
-#include <cstddef>
+#include <array>
 #include <string_view>
 
 #include "calendar/month_names.h"
@@ -9,8 +9,6 @@
 
 namespace almanac {
 namespace {
-
-constexpr int october = 10;
 
 // The fixed grid rows of October 1582, written from the column of a Sunday's digits so that every
 // number stands where the generic grid would put it.
@@ -31,30 +29,21 @@ constexpr std::array<std::string_view, 3> reform_note = {
     "days gained with the Julian Calendar.",
 };
 
+// 1582 is a common year in both calendars. Its Julian 1 January was the Gregorian 11 January, so
+// the Julian year starts ten days further on in the week.
+constexpr YearClass gregorian_1582 = gregorian_year_class(1582);
+constexpr YearClass julian_1582{gregorian_1582.jan1_weekday + 10, false};
+static_assert(julian_1582.jan1_weekday == Weekday{1});  // 1 January 1582 was a Monday
+
 }  // namespace
 
-constexpr std::array<std::optional<MonthLayout>, 12> reform_year_layouts = {{
-    MonthLayout{26, 31},  // January, Monday
-    MonthLayout{41, 28},  // February, Thursday
-    MonthLayout{41, 31},  // March, Thursday
-    MonthLayout{21, 30},  // April, Sunday
-    MonthLayout{31, 31},  // May, Tuesday
-    MonthLayout{46, 30},  // June, Friday
-    MonthLayout{21, 31},  // July, Sunday
-    MonthLayout{36, 31},  // August, Wednesday
-    MonthLayout{51, 30},  // September, Saturday
-    std::nullopt,         // October has its own page
-    MonthLayout{26, 30},  // November, Monday
-    MonthLayout{36, 31},  // December, Wednesday
-}};
-
-std::optional<MonthLayout> find_reform_layout(int month) {
-  if (month < 1 || month > 12) return std::nullopt;
-  return reform_year_layouts[static_cast<std::size_t>(month - 1)];
+std::optional<MonthLayout> find_reform_layout(Month month) {
+  if (!month.ok() || month == october) return std::nullopt;
+  return month_layout(month < october ? julian_1582 : gregorian_1582, month);
 }
 
 void draw_october_1582(Console& console) {
-  draw_page_head(console, month_names[october - 1].full, 1582.0f);
+  draw_page_head(console, month_names[october.index()].full, 1582.0f);
   for (const FixedRow& fixed : october_1582_rows) {
     console.put_line_at(fixed.row, 22, fixed.text);
   }

@@ -2,7 +2,6 @@
 // the Gregorian calendar, and October on a fixed page without the ten dropped days.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "console/console.h"
@@ -10,12 +9,9 @@
 
 namespace almanac {
 
-// The months of 1582 in calendar order; October has none, since it is drawn by
-// draw_october_1582.
-extern const std::array<std::optional<MonthLayout>, 12> reform_year_layouts;
-
-// The layout of a month (1..12) of 1582; none for October and for month 0.
-std::optional<MonthLayout> find_reform_layout(int month);
+// The layout of a month of 1582: January to September by the Julian calendar, November and
+// December by the Gregorian; none for October and for a month out of range.
+std::optional<MonthLayout> find_reform_layout(Month month);
 
 // The page head, the grid from the 4th straight to the 15th, the frame, and the three-line note
 // on the reform under it on rows 17..19.

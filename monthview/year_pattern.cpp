@@ -8,8 +8,8 @@
 namespace almanac {
 
 YearPattern classify_year(float year) {
-  if (year == 1582.0f) return {YearPattern::Kind::reform_year, 0};
-  const std::optional<int> class_number = find_year_class(year);
+  if (year == 1582.0f) return {YearPattern::Kind::reform_year};
+  const std::optional<ClassNumber> class_number = find_year_class(year);
   if (!class_number) return {};
   return {YearPattern::Kind::year_class, *class_number};
 }

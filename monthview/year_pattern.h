@@ -2,12 +2,14 @@
 // none (a year with a fraction, or one that no year list holds).
 #pragma once
 
+#include "calendar/calendar_types.h"
+
 namespace almanac {
 
 struct YearPattern {
   enum class Kind { none, reform_year, year_class };
   Kind kind = Kind::none;
-  int class_number = 0;  // 10..23 when kind is year_class
+  ClassNumber class_number{0};  // 10..23 when kind is year_class
   friend constexpr bool operator==(const YearPattern&, const YearPattern&) = default;
 };
 

@@ -15,7 +15,7 @@ namespace almanac {
 namespace {
 
 constexpr int escape_wait_ms = 50;
-constexpr Key ctrl_z = key_of('\x1a');
+constexpr Key ctrl_z = Key::character('\x1a');
 
 }  // namespace
 

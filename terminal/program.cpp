@@ -57,7 +57,7 @@ bool locale_is_utf8() {
     return false;
   }
   const std::string codeset = nl_langinfo(CODESET);
-  setlocale(LC_CTYPE, saved.c_str());
+  (void)setlocale(LC_CTYPE, saved.c_str());  // back to the saved locale, which was valid
   return names_utf8(codeset);
 }
 
@@ -196,7 +196,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     return 2;
   }
   // A closed stream is a write error to report, never a silent death, the stderr line included.
-  signal(SIGPIPE, SIG_IGN);
+  (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
   std::string report;
   int status = 1;
   try {

@@ -56,6 +56,7 @@ void wait_for_foreground(int fd) {
   sigaction(SIGCONT, &before, nullptr);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in before out, as everywhere
 TerminalModes::TerminalModes(int in_fd, int out_fd, const SignalWatch* signals)
     : in_fd_(in_fd), out_fd_(out_fd), signals_(signals) {
   if (tcgetattr(in_fd_, &saved_) != 0) return;

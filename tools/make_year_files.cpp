@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "calendar/year_class.h"
 #include "tools/year_file_text.h"
@@ -10,23 +9,24 @@
 int main(int argc, char** argv) {
   using namespace almanac;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_year_files FOLDER\n");
+    (void)std::fprintf(stderr, "usage: make_year_files FOLDER\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "make_year_files: %s: %s\n", argv[1], error.message().c_str());
+    (void)std::fprintf(stderr, "make_year_files: %s: %s\n", argv[1], error.message().c_str());
     return 1;
   }
   for (int number = first_class_number; number <= last_class_number; ++number) {
-    const std::filesystem::path path = folder / ("YEAR" + std::to_string(number) + ".DAT");
+    const ClassNumber class_number{number};
+    const std::filesystem::path path = folder / year_file_name(class_number);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << year_file_text(YearClass::from_number(number));
+    out << year_file_text(YearClass::from_number(class_number));
     out.close();
     if (!out) {
-      std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());
+      (void)std::fprintf(stderr, "make_year_files: cannot write %s\n", path.string().c_str());
       return 1;
     }
   }

@@ -10,9 +10,9 @@ constexpr int weeks_per_month = 6;
 // Writes the month's days into the six week rows of its block. A one-digit day stands in the
 // right of its weekday's two columns, under the second letter, so the numbers align on the right
 // like the two-digit ones.
-void place_month(std::array<std::string, year_file_line_count>& lines, int first_line, int block,
-                 YearClass year_class, int month) {
-  const int first = first_weekday(year_class, month);
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where the block goes: line, then column
+void place_month(YearLines& lines, int first_line, int block, YearClass year_class, Month month) {
+  const int first = first_weekday(year_class, month).number();
   const int length = month_length(year_class, month);
   for (int day = 1; day <= length; ++day) {
     const int week = (first + day - 1) / 7;
@@ -27,12 +27,13 @@ void place_month(std::array<std::string, year_file_line_count>& lines, int first
 
 }  // namespace
 
-std::array<std::string, year_file_line_count> year_file_lines(YearClass year_class) {
-  std::array<std::string, year_file_line_count> lines;
+YearLines year_file_lines(YearClass year_class) {
+  YearLines lines;
   lines.fill(std::string(year_file_line_width, ' '));
   for (int quarter = 0; quarter < 4; ++quarter) {
     for (int block = 0; block < 3; ++block) {
-      place_month(lines, weeks_per_month * quarter, block, year_class, 3 * quarter + block + 1);
+      place_month(lines, weeks_per_month * quarter, block, year_class,
+                  Month{3 * quarter + block + 1});
     }
   }
   return lines;
@@ -40,7 +41,10 @@ std::array<std::string, year_file_line_count> year_file_lines(YearClass year_cla
 
 std::string year_file_text(YearClass year_class) {
   std::string text;
-  for (const std::string& line : year_file_lines(year_class)) text += '"' + line + "\"\r\n";
+  for (const std::string& line : year_file_lines(year_class)) {
+    text += year_file_quote + line + year_file_quote;
+    text += year_file_line_end;
+  }
   return text;
 }
 

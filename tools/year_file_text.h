@@ -2,21 +2,17 @@
 // month grids side by side, one week row per line, as a file of quoted lines.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "calendar/year_class.h"
+#include "halfyear/year_file_format.h"
 
 namespace almanac {
 
-inline constexpr int year_file_line_count = 24;
-inline constexpr int year_file_line_width = 74;
-
 // Line 6(q-1)+r holds week row r of the three months of quarter q, each 74 characters.
-std::array<std::string, year_file_line_count> year_file_lines(YearClass year_class);
+YearLines year_file_lines(YearClass year_class);
 
-// The file as written: every line in double quotes (they keep its leading blanks), CR LF after
-// each.
+// The file as written: every line in quotes, each followed by the line end.
 std::string year_file_text(YearClass year_class);
 
 }  // namespace almanac

@@ -77,7 +77,7 @@ TEST(MonthNames, MatchLooksAtTheFirstThreeCharactersExactly) {
   };
   for (const auto& c : cases) {
     const MonthMatch match = match_month(c.text);
-    EXPECT_EQ(match.month, c.month) << '"' << c.text << '"';
+    EXPECT_EQ(match.month ? match.month->number() : 0, c.month) << '"' << c.text << '"';
     EXPECT_EQ(match.full_name, c.full) << '"' << c.text << '"';
   }
 }

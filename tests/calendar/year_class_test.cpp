@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "tests/support/printers.h"
+
 namespace almanac {
 namespace {
 
@@ -29,14 +31,14 @@ int oracle_class_number(int year) {
 TEST(YearClass, EveryListedYearHasTheOracleClassAndStandsInExactlyOneList) {
   std::map<int, int> list_of_year;  // year -> class number of the list that holds it
   for (int number = first_class_number; number <= last_class_number; ++number) {
-    for (const short year : year_list(number)) {
+    for (const short year : year_list(ClassNumber{number})) {
       const auto [it, inserted] = list_of_year.emplace(year, number);
       EXPECT_TRUE(inserted) << year << " is in list " << number << " and list " << it->second;
     }
   }
   for (int year = 1583; year <= 2100; ++year) {
     const int expected = oracle_class_number(year);
-    EXPECT_EQ(find_year_class(static_cast<float>(year)), expected) << year;
+    EXPECT_EQ(find_year_class(static_cast<float>(year)), ClassNumber{expected}) << year;
     const auto it = list_of_year.find(year);
     ASSERT_NE(it, list_of_year.end()) << year << " is in no list";
     EXPECT_EQ(it->second, expected) << year;
@@ -50,12 +52,12 @@ TEST(YearClass, ListLengthsAreTheDocumentedCountsAndYearsAscend) {
                                               {15, 56}, {16, 56}, {17, 20}, {18, 17}, {19, 18},
                                               {20, 18}, {21, 17}, {22, 19}, {23, 17}};
   for (const auto& [number, length] : lengths) {
-    const auto list = year_list(number);
+    const auto list = year_list(ClassNumber{number});
     EXPECT_EQ(list.size(), length) << number;
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end())) << number;
   }
-  EXPECT_TRUE(year_list(9).empty());
-  EXPECT_TRUE(year_list(24).empty());
+  EXPECT_TRUE(year_list(ClassNumber{9}).empty());
+  EXPECT_TRUE(year_list(ClassNumber{24}).empty());
 }
 
 TEST(YearClass, FindYearClassEdges) {
@@ -85,46 +87,51 @@ TEST(YearClass, FindYearClassEdges) {
       {inf, std::nullopt},
       {-inf, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(find_year_class(c.year), c.number) << c.year;
+  for (const auto& c : cases) {
+    const std::optional<ClassNumber> want =
+        c.number ? std::optional(ClassNumber{*c.number}) : std::nullopt;
+    EXPECT_EQ(find_year_class(c.year), want) << c.year;
+  }
 }
 
 TEST(YearClass, ClassNumberRoundTrips) {
   for (int number = first_class_number; number <= last_class_number; ++number) {
-    const YearClass year_class = YearClass::from_number(number);
-    EXPECT_EQ(year_class.number(), number);
+    const YearClass year_class = YearClass::from_number(ClassNumber{number});
+    EXPECT_EQ(year_class.number(), ClassNumber{number});
     EXPECT_EQ(year_class.leap, number >= 17) << number;
-    EXPECT_EQ(year_class.jan1_weekday, (number - 10) % 7) << number;
+    EXPECT_EQ(year_class.jan1_weekday, Weekday{(number - 10) % 7}) << number;
   }
 }
 
 TEST(YearClass, MonthStartsAndLengthsMatchTheOracleForEveryMonth) {
   for (int year = 1583; year <= 2100; ++year) {
-    const std::optional<int> number = find_year_class(static_cast<float>(year));
+    const std::optional<ClassNumber> number = find_year_class(static_cast<float>(year));
     ASSERT_TRUE(number) << year;
     const YearClass year_class = YearClass::from_number(*number);
     for (int month = 1; month <= 12; ++month) {
       const chr::year_month_day first = first_of(year, month);
       const chr::year_month_day_last last = chr::year{year} / first.month() / chr::last;
-      EXPECT_EQ(first_weekday(year_class, month),
-                static_cast<int>(chr::weekday{chr::sys_days{first}}.c_encoding()))
+      EXPECT_EQ(first_weekday(year_class, Month{month}),
+                Weekday{static_cast<int>(chr::weekday{chr::sys_days{first}}.c_encoding())})
           << year << '-' << month;
-      EXPECT_EQ(month_length(year_class, month), static_cast<int>(unsigned{last.day()}))
+      EXPECT_EQ(month_length(year_class, Month{month}), static_cast<int>(unsigned{last.day()}))
           << year << '-' << month;
     }
   }
 }
 
 TEST(YearClass, MonthOutsideTheYearIsRefused) {
-  const YearClass year_class = YearClass::from_number(17);
+  const YearClass year_class = YearClass::from_number(ClassNumber{17});
   for (const int month : {0, 13, -1}) {
-    EXPECT_THROW(month_length(year_class, month), std::out_of_range) << month;
-    EXPECT_THROW(first_weekday(year_class, month), std::out_of_range) << month;
+    EXPECT_THROW(month_length(year_class, Month{month}), std::out_of_range) << month;
+    EXPECT_THROW(first_weekday(year_class, Month{month}), std::out_of_range) << month;
   }
 }
 
 // The grid helpers work at compile time, so other tables can be built from them.
-static_assert(first_weekday(YearClass::from_number(11), 3) == 4);  // 1 March 1990: Thursday
-static_assert(month_length(YearClass::from_number(18), 2) == 29);
+static_assert(first_weekday(YearClass::from_number(ClassNumber{11}), Month{3}) ==
+              Weekday{4});  // 1 March 1990: Thursday
+static_assert(month_length(YearClass::from_number(ClassNumber{18}), february) == 29);
 
 }  // namespace
 }  // namespace almanac

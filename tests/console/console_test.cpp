@@ -23,8 +23,7 @@ std::ostream& operator<<(std::ostream& out, const Cursor& c) {
   return out << "(" << c.row << "," << c.col << ")";
 }
 
-class ConsoleTest : public ::testing::Test {
- protected:
+struct ConsoleTest : ::testing::Test {
   Cursor cursor() const { return {console.screen().cursor_row, console.screen().cursor_col}; }
   char at(int row, int col) const { return static_cast<char>(console.screen().at(row, col).code); }
 

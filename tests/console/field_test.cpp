@@ -1,19 +1,19 @@
 // Line editing in read_line and the field rules applied to the edited line.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
-#include "console/console_error.h"
 #include "console/cp437.h"
 #include "console/memory_host.h"
+#include "console/questions.h"
 #include "console/text_field.h"
 
 namespace almanac {
 namespace {
 
-class FieldTest : public ::testing::Test {
- protected:
+struct FieldTest : ::testing::Test {
   std::string row(int r) const { return screen_row_utf8(console.screen(), r); }
 
   MemoryHost host;
@@ -104,21 +104,16 @@ TEST_F(FieldTest, TextFieldRule) {
   for (const auto& [line, field] : cases) EXPECT_EQ(text_field(line), field) << line;
 }
 
-TEST_F(FieldTest, TextAndNumberFields) {
+TEST_F(FieldTest, TextFieldAndNumberQuestion) {
   host.type("  March  \r 1999abc\r");
   EXPECT_EQ(console.read_text_field("M"), "March  ");
-  EXPECT_EQ(console.read_number_field("Y"), 1999.0f);
+  EXPECT_EQ(ask_number(console, 9, 35, "Y"), 1999.0f);
+  EXPECT_EQ(row(9), std::string(34, ' ') + "Y?  1999abc");
 }
 
-TEST_F(FieldTest, OverflowIsRaisedAfterTheLineEnd) {
+TEST_F(FieldTest, AnOverflowingNumberIsNoneAfterTheLineEnd) {
   host.type("1E39\r");
-  console.move_to(7, 35);
-  try {
-    console.read_number_field("PLEASE ENTER YEAR");
-    ADD_FAILURE() << "no error";
-  } catch (const ConsoleError& e) {
-    EXPECT_EQ(e.kind(), ConsoleError::Kind::overflow);
-  }
+  EXPECT_EQ(ask_number(console, 7, 35, "PLEASE ENTER YEAR"), std::nullopt);
   EXPECT_EQ(row(7), std::string(34, ' ') + "PLEASE ENTER YEAR? 1E39");
   EXPECT_EQ(console.screen().cursor_row, 8);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/printers.h"
+
 namespace almanac {
 namespace {
 
@@ -15,7 +17,7 @@ std::optional<DecodedKey> key(Key k, std::size_t used) {
   return DecodedKey{k, used};
 }
 std::optional<DecodedKey> key(char c, std::size_t used) {
-  return DecodedKey{key_of(c), used};
+  return DecodedKey{Key::character(c), used};
 }
 
 TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
@@ -87,7 +89,7 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
     const std::optional<DecodedKey> got = decode_key(c.bytes, c.final);
     ASSERT_EQ(got.has_value(), c.want.has_value());
     if (got) {
-      EXPECT_EQ(static_cast<int>(got->key), static_cast<int>(c.want->key));
+      EXPECT_EQ(got->key, c.want->key);
       EXPECT_EQ(got->used, c.want->used);
     }
   }
@@ -101,11 +103,13 @@ TEST(KeyDecoder, ResolvesAWholeInput) {
     std::vector<Key> keys;
   };
   const Case cases[] = {
-      {"Escape, then the bytes after it", "\x1b[1", {Key::escape, key_of('['), key_of('1')}},
+      {"Escape, then the bytes after it",
+       "\x1b[1",
+       {Key::escape, Key::character('['), Key::character('1')}},
       {"keys around sequences",
        "a\x1b[Db\x1bOA\x1b",
-       {key_of('a'), Key::cursor_left, key_of('b'), Key::no_code, Key::escape}},
-      {"a typed é is one key", "n\xc3\xa9\r", {key_of('n'), Key::no_code, Key::enter}},
+       {Key::character('a'), Key::cursor_left, Key::character('b'), Key::no_code, Key::escape}},
+      {"a typed é is one key", "n\xc3\xa9\r", {Key::character('n'), Key::no_code, Key::enter}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

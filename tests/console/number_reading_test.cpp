@@ -70,7 +70,7 @@ TEST(ScanNumberTest, ReadsTheNumberAtTheStart) {
       // Rounded once from the exact decimal value: ties go to even, and a value just above a
       // halfway point rounds up even though the nearest double is the halfway point itself.
       {"16777217", 16777216},
-      {"16777219", 16777220},
+      {"16777219", 16777220.0f},
       {"1.00000005960464478", 0x1.000002p0f},
       {"1.00000005960464477", 1},
       {"3.4028235E38", FLT_MAX},

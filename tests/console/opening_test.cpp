@@ -22,8 +22,8 @@ TEST(ColourQuestion, OnlyYesGivesRed) {
     int colour;
   };
   const Case cases[] = {
-      {"y", key_of('y'), 4},           {"Y", key_of('Y'), 4},
-      {"n", key_of('n'), 3},           {"N", key_of('N'), 3},
+      {"y", Key::character('y'), 4},   {"Y", Key::character('Y'), 4},
+      {"n", Key::character('n'), 3},   {"N", Key::character('N'), 3},
       {"Enter", Key::enter, 3},        {"Escape", Key::escape, 3},
       {"cursor key", Key::no_code, 3}, {"cursor left", Key::cursor_left, 3},
   };

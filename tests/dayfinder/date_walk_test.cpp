@@ -42,7 +42,8 @@ TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
       const chr::year_month_day_last last{chr::year{y} / chr::month{static_cast<unsigned>(m)} /
                                           chr::last};
       const unsigned length = static_cast<unsigned>(last.day());
-      ASSERT_EQ(day_limit_in(m, year->century, year->year_of_century), static_cast<float>(length))
+      ASSERT_EQ(day_limit_in(Month{m}, year->century, year->year_of_century),
+                static_cast<float>(length))
           << "month " << m << " of " << y;
       for (unsigned d = 1; d <= length; ++d) {
         const chr::year_month_day date{chr::year{y}, chr::month{static_cast<unsigned>(m)},
@@ -57,7 +58,7 @@ TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
         query.century = year->century;
         query.year_of_century = year->year_of_century;
         query.month_name = month_names[static_cast<std::size_t>(m - 1)].full;
-        query.shifted_month = day_month(m).shifted_month;
+        query.shifted_month = shifted_month(Month{m});
         query.day = static_cast<float>(d);
         console.move_to(8, 31);
         console.put_text(blanks);  // the line of the date before

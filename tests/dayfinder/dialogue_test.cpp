@@ -130,14 +130,10 @@ TEST(DayfinderDialogue, YRepeatsWithoutTheColourQuestionAndAnyOtherKeyEnds) {
     bool repeats;
   };
   const Case cases[] = {
-      {"Y", key_of('Y'), true},
-      {"y", key_of('y'), true},
-      {"N", key_of('N'), false},
-      {"n", key_of('n'), false},
-      {"Enter", Key::enter, false},
-      {"Escape", Key::escape, false},
-      {"cursor key", Key::no_code, false},
-      {"blank", key_of(' '), false},
+      {"Y", Key::character('Y'), true},    {"y", Key::character('y'), true},
+      {"N", Key::character('N'), false},   {"n", Key::character('n'), false},
+      {"Enter", Key::enter, false},        {"Escape", Key::escape, false},
+      {"cursor key", Key::no_code, false}, {"blank", Key::character(' '), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

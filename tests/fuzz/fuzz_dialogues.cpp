@@ -39,7 +39,7 @@ class FuzzHost : public almanac::Display, public almanac::Keyboard {
   std::deque<almanac::Key> keys_;
 };
 
-almanac::YearLines generated_file(int class_number) {
+almanac::YearLines generated_file(almanac::ClassNumber class_number) {
   return almanac::year_file_lines(almanac::YearClass::from_number(class_number));
 }
 

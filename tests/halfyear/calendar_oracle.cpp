@@ -18,13 +18,13 @@ std::array<std::string, 24> oracle_week_rows(int year) {
   std::array<std::string, 24> rows;
   rows.fill(std::string(74, ' '));
   for (unsigned month = 1; month <= 12; ++month) {
-    const std::size_t first_row = 6 * ((month - 1) / 3);
+    const std::size_t first_row = std::size_t{6} * ((month - 1) / 3);
     const std::size_t block = (month - 1) % 3;
     const chr::year_month ym = chr::year{year} / chr::month{month};
     const chr::sys_days last{ym / chr::last};
     std::size_t week = 0;
     for (chr::sys_days day{ym / 1}; day <= last; day += chr::days{1}) {
-      const unsigned weekday = chr::weekday{day}.c_encoding();
+      const std::size_t weekday = chr::weekday{day}.c_encoding();
       const unsigned number = static_cast<unsigned>(chr::year_month_day{day}.day());
       const std::string text = (number < 10 ? " " : "") + std::to_string(number);
       rows[first_row + week].replace(2 + 26 * block + 3 * weekday, 2, text);
@@ -34,6 +34,7 @@ std::array<std::string, 24> oracle_week_rows(int year) {
   return rows;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a page of a year, in that order
 std::array<std::string, 25> oracle_page(int page, int year) {
   static const char* const titles[2][6] = {
       {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE"},

@@ -28,7 +28,7 @@ std::array<YearLines, 14> generated_lines() {
   std::array<YearLines, 14> lines;
   for (int number = 10; number <= 23; ++number) {
     const YearFileReading reading =
-        read_year_fields(year_file_text(YearClass::from_number(number)));
+        read_year_fields(year_file_text(YearClass::from_number(ClassNumber{number})));
     EXPECT_TRUE(reading.lines) << reading.failure;
     if (reading.lines) lines[static_cast<std::size_t>(number - 10)] = *reading.lines;
   }

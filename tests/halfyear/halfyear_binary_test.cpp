@@ -20,7 +20,7 @@ TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, elsewhere.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, halfyear_pages(keys, [](int class_number) {
+  EXPECT_EQ(run.out, halfyear_pages(keys, [](ClassNumber class_number) {
               return year_file_lines(YearClass::from_number(class_number));
             }));
 }

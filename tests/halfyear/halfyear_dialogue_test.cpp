@@ -10,6 +10,7 @@
 #include "console/console_error.h"
 #include "console/memory_host.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "tests/support/printers.h"
 #include "tests/support/screen_fixture.h"
 #include "tools/year_file_text.h"
 
@@ -38,11 +39,12 @@ struct DialogueRun {
   std::vector<Screen> at_load;            // the screen as it stood when each file was asked for
   std::vector<std::size_t> busy_at_load;  // how many busy screens had been shown by then
 
-  explicit DialogueRun(std::string_view keys, std::vector<Key> extra_keys = {}) : host(keys) {
+  explicit DialogueRun(std::string_view keys, const std::vector<Key>& extra_keys = {})
+      : host(keys) {
     for (Key key : extra_keys) host.press(key);
     Console console(host, host);
-    halfyear_dialogue(console, [&](int class_number) {
-      loads.push_back(class_number);
+    halfyear_dialogue(console, [&](ClassNumber class_number) {
+      loads.push_back(class_number.number());
       at_load.push_back(console.screen());
       busy_at_load.push_back(host.busy().size());
       return year_file_lines(YearClass::from_number(class_number));
@@ -113,13 +115,15 @@ TEST(HalfYearDialogue, RefusesYearsOutsideTheLists) {
 }
 
 TEST(HalfYearDialogue, AnyKeyLeavesThePause) {
-  for (Key key : {key_of(' '), Key::enter, key_of('x'), Key::escape, Key::no_code}) {
-    SCOPED_TRACE(static_cast<int>(key));
+  for (Key key :
+       {Key::character(' '), Key::enter, Key::character('x'), Key::escape, Key::no_code}) {
+    SCOPED_TRACE(::testing::PrintToString(key));
     MemoryHost host("n1990\r");
     host.press(key);
     host.type("n");
     Console console(host, host);
-    halfyear_dialogue(console, [](int n) { return year_file_lines(YearClass::from_number(n)); });
+    halfyear_dialogue(console,
+                      [](ClassNumber n) { return year_file_lines(YearClass::from_number(n)); });
     ASSERT_EQ(host.waits().size(), 5u);
     EXPECT_EQ(text_at(host.waits()[3], 3, 10, 7), "JULY   ");
   }
@@ -138,8 +142,9 @@ TEST(HalfYearDialogue, RepeatsOnlyOnYes) {
       EXPECT_EQ(text_at(run.waits()[5], 1, 35, 6), " 2000 ");
     }
   }
-  for (Key key : {key_of('N'), key_of('n'), Key::enter, Key::escape, key_of('x'), Key::no_code}) {
-    SCOPED_TRACE(static_cast<int>(key));
+  for (Key key : {Key::character('N'), Key::character('n'), Key::enter, Key::escape,
+                  Key::character('x'), Key::no_code}) {
+    SCOPED_TRACE(::testing::PrintToString(key));
     const DialogueRun run("n1990\r ", {key});
     ASSERT_EQ(run.waits().size(), 5u);
     EXPECT_TRUE(is_blank(run.waits()[4]));
@@ -152,7 +157,7 @@ TEST(HalfYearDialogue, LeavesAFileErrorToTheTrap) {
   MemoryHost host("n1990\r n");
   Console console(host, host);
   EXPECT_THROW(halfyear_dialogue(console,
-                                 [](int) -> YearLines {
+                                 [](ClassNumber) -> YearLines {
                                    throw ConsoleError::file("cannot read YEAR11.DAT: no such file");
                                  }),
                ConsoleError);

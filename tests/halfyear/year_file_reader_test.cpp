@@ -140,7 +140,7 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
     const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, folder.path());
     if (c.failure.empty()) {
       EXPECT_EQ(run.status, 0) << run.err;
-      EXPECT_EQ(run.out, halfyear_pages(keys, [&](int) { return as_year_lines(c.lines); }));
+      EXPECT_EQ(run.out, halfyear_pages(keys, [&](ClassNumber) { return as_year_lines(c.lines); }));
     } else {
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, "halfyear: " + c.failure + "\n");
@@ -181,6 +181,7 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
 // A FIFO of the file's name holds the program in its open until a writer comes; a signal from
 // outside ends that wait, and the run ends as that signal, not as a file it could not read.
 TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
+  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
   const TempFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
   const std::string err_path = (folder.path() / "err").string();
@@ -200,7 +201,8 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
-  poll_until([&] { return wait_channel(pid).find("partner") != std::string::npos; });
+  EXPECT_TRUE(poll_until([&] { return wait_channel(pid).find("partner") != std::string::npos; }))
+      << "halfyear never waited for a writer of the FIFO";
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);

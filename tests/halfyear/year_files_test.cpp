@@ -31,13 +31,13 @@ TEST(YearFiles, HoldTheWeekRowsOfTheirClass) {
     for (const std::string& row : oracle_week_rows(year)) expected += '"' + row + "\"\r\n";
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(file_bytes(std::string(HALFYEAR_DATA_DIR) + "/" + name), expected);
-    EXPECT_EQ(year_file_text(YearClass::from_number(number)), expected);
+    EXPECT_EQ(year_file_text(YearClass::from_number(ClassNumber{number})), expected);
   }
 }
 
 // One-digit days stand right-aligned, under the second letter of their weekday.
 TEST(YearFiles, ClassTenStartsOnSundayAndNeedsFiveWeeksInTheFirstQuarter) {
-  const auto lines = year_file_lines(YearClass::from_number(10));
+  const auto lines = year_file_lines(YearClass::from_number(ClassNumber{10}));
   const std::string four_days = "1  2  3  4";
   EXPECT_EQ(lines[0], "   1  2  3  4  5  6  7" + std::string(16, ' ') + four_days +
                           std::string(16, ' ') + four_days);

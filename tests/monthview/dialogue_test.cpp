@@ -104,10 +104,10 @@ TEST(MonthviewDialogue, OnlyYRepeatsAndAnyOtherKeyEndsOnAClearedScreen) {
     bool repeats;
   };
   const Case cases[] = {
-      {"y", key_of('y'), true},     {"Y", key_of('Y'), true},
-      {"n", key_of('n'), false},    {"N", key_of('N'), false},
-      {"Enter", Key::enter, false}, {"Escape", Key::escape, false},
-      {"q", key_of('q'), false},    {"cursor key", Key::no_code, false},
+      {"y", Key::character('y'), true},  {"Y", Key::character('Y'), true},
+      {"n", Key::character('n'), false}, {"N", Key::character('N'), false},
+      {"Enter", Key::enter, false},      {"Escape", Key::escape, false},
+      {"q", Key::character('q'), false}, {"cursor key", Key::no_code, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

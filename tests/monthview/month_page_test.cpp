@@ -58,10 +58,10 @@ TEST(MonthviewPage, ClassifyYear) {
     YearPattern pattern;
   };
   const Case cases[] = {
-      {1582.0f, {Kind::reform_year, 0}},
-      {1583.0f, {Kind::year_class, 16}},
-      {2000.0f, {Kind::year_class, 23}},
-      {2100.0f, {Kind::year_class, 15}},
+      {1582.0f, {Kind::reform_year, ClassNumber{0}}},
+      {1583.0f, {Kind::year_class, ClassNumber{16}}},
+      {2000.0f, {Kind::year_class, ClassNumber{23}}},
+      {2100.0f, {Kind::year_class, ClassNumber{15}}},
       {1582.5f, {}},
       {1999.5f, {}},
       {2101.0f, {}},
@@ -73,10 +73,11 @@ TEST(MonthviewPage, ClassifyYear) {
 
 TEST(MonthviewPage, NoLayoutWithoutAMonthOrForOctober1582) {
   for (int class_number = 10; class_number <= 23; ++class_number) {
-    EXPECT_EQ(find_month_layout(class_number, 0), std::nullopt) << "class " << class_number;
+    EXPECT_EQ(find_month_layout(ClassNumber{class_number}, Month{0}), std::nullopt)
+        << "class " << class_number;
   }
-  EXPECT_EQ(find_reform_layout(0), std::nullopt);
-  EXPECT_EQ(find_reform_layout(10), std::nullopt);
+  EXPECT_EQ(find_reform_layout(Month{0}), std::nullopt);
+  EXPECT_EQ(find_reform_layout(october), std::nullopt);
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ TEST(TerminalBytes, EchoingOneTypedKeySendsAtMost16Bytes) {
   };
   // The field starts at row 7, column 41: 39 characters reach column 79.
   const Case cases[] = {
-      {"echo_printable", "ab", key_of('c')},
-      {"echo_first_key", "", key_of('c')},
+      {"echo_printable", "ab", Key::character('c')},
+      {"echo_first_key", "", Key::character('c')},
       {"echo_backspace", "ab", Key::backspace},
       {"echo_cursor_left", "ab", Key::cursor_left},
       {"echo_escape_3_keys", "abc", Key::escape},
-      {"echo_into_column_80", std::string(39, 'w'), key_of('x')},
+      {"echo_into_column_80", std::string(39, 'w'), Key::character('x')},
       {"echo_backspace_over_the_wrap", std::string(40, 'w'), Key::backspace},
-      {"echo_after_the_wrap", std::string(40, 'w'), key_of('x')},
+      {"echo_after_the_wrap", std::string(40, 'w'), Key::character('x')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console_error.h"
+#include "tests/support/printers.h"
 
 namespace almanac {
 namespace {
@@ -45,9 +46,11 @@ TEST(FdKeyboard, ReadsKeysUntilTheEndOfInput) {
     std::vector<Key> keys;
   };
   const Case cases[] = {
-      {"keys and a line end", "ab\r", {key_of('a'), key_of('b'), Key::enter}},
-      {"ESC at the end is Escape", "x\x1b", {key_of('x'), Key::escape}},
-      {"an unfinished sequence at the end", "\x1b[1", {Key::escape, key_of('['), key_of('1')}},
+      {"keys and a line end", "ab\r", {Key::character('a'), Key::character('b'), Key::enter}},
+      {"ESC at the end is Escape", "x\x1b", {Key::character('x'), Key::escape}},
+      {"an unfinished sequence at the end",
+       "\x1b[1",
+       {Key::escape, Key::character('['), Key::character('1')}},
       {"sequences", "\x1b[D\x1bOD\x1b[A", {Key::cursor_left, Key::cursor_left, Key::no_code}},
       {"a UTF-8 character", "\xc3\xa9\x7f", {Key::no_code, Key::backspace}},
       {"Ctrl-C", "\x03", {Key::interrupt}},
@@ -85,11 +88,11 @@ TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
   TerminalEvents events;
   events.window_changed = [&] { ++window_changes; };
   FdKeyboard keyboard(input.read_end, false, &signals, events);
-  EXPECT_EQ(keyboard.next_key(), key_of('a'));
-  raise(SIGWINCH);
-  EXPECT_EQ(keyboard.next_key(), key_of('b'));
+  EXPECT_EQ(keyboard.next_key(), Key::character('a'));
+  ASSERT_EQ(raise(SIGWINCH), 0);
+  EXPECT_EQ(keyboard.next_key(), Key::character('b'));
   EXPECT_EQ(window_changes, 1);
-  raise(SIGTERM);
+  ASSERT_EQ(raise(SIGTERM), 0);
   try {
     keyboard.next_key();
     ADD_FAILURE() << "no error";
@@ -97,7 +100,7 @@ TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
     EXPECT_EQ(error.kind(), ConsoleError::Kind::signal);
     EXPECT_EQ(error.signal_number(), SIGTERM);
   }
-  EXPECT_EQ(keyboard.next_key(), key_of('c'));
+  EXPECT_EQ(keyboard.next_key(), Key::character('c'));
 }
 
 // On a terminal Ctrl-Z and SIGTSTP suspend the program and SIGCONT takes the terminal back;
@@ -114,20 +117,20 @@ TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
   events.suspend = [&] { events_seen.push_back("suspend"); };
   events.continued = [&] { events_seen.push_back("continued"); };
   FdKeyboard keyboard(input.read_end, false, &signals, events);
-  EXPECT_EQ(keyboard.next_key(), key_of('a'));
-  EXPECT_EQ(keyboard.next_key(), key_of('b'));
+  EXPECT_EQ(keyboard.next_key(), Key::character('a'));
+  EXPECT_EQ(keyboard.next_key(), Key::character('b'));
   EXPECT_EQ(events_seen, std::vector<std::string>{"suspend"});
-  raise(SIGTSTP);
-  raise(SIGCONT);
+  ASSERT_EQ(raise(SIGTSTP), 0);
+  ASSERT_EQ(raise(SIGCONT), 0);
   input.put("c");
-  EXPECT_EQ(keyboard.next_key(), key_of('c'));
+  EXPECT_EQ(keyboard.next_key(), Key::character('c'));
   EXPECT_EQ(events_seen, (std::vector<std::string>{"suspend", "suspend", "continued"}));
 
   Pipe plain;
   plain.put("\x1a");
   plain.close_writing();
   FdKeyboard plain_keyboard(plain.read_end, false, nullptr);
-  EXPECT_EQ(plain_keyboard.next_key(), key_of('\x1a'));
+  EXPECT_EQ(plain_keyboard.next_key(), Key::character('\x1a'));
 }
 
 TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {

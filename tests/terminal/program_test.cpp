@@ -61,6 +61,7 @@ struct Probe {
     }
     args.insert(args.begin(), "probe");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     if (close_output) close(out_pipe[0]);
@@ -75,16 +76,10 @@ struct Probe {
     err = err_pipe[0];
   }
 
-  // Reads stdout until it holds `text`, when the probe waits at that prompt; false if it ends.
-  bool read_until(const std::string& text) const {
-    std::string seen;
-    char buffer[4096];
-    while (seen.find(text) == std::string::npos) {
-      const ssize_t n = read(out, buffer, sizeof buffer);
-      if (n <= 0) return false;
-      seen.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
+  // Reads stdout until it holds `text`, when the probe waits at that prompt; false if it ends
+  // or the deadline passes first.
+  [[nodiscard]] bool read_until(const std::string& text) const {
+    return almanac::read_until(out, text);
   }
 
   void close_input() {
@@ -288,8 +283,11 @@ int exit_status_when_ended(pid_t pid) {
 TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
   std::string keys = "n";
   for (int pass = 0; pass < 100; ++pass) keys += "a\rky";
+  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
   Probe probe({}, keys, true, false);
-  poll_until([&] { return wait_channel(probe.pid).find("pipe_write") != std::string::npos; });
+  EXPECT_TRUE(poll_until([&] {
+    return wait_channel(probe.pid).find("pipe_write") != std::string::npos;
+  })) << "the probe never waited in a write";
   kill(probe.pid, SIGTERM);
   const int status = exit_status_when_ended(probe.pid);
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
@@ -300,6 +298,7 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
 // The same on a terminal that has stopped reading (a frozen window): neither the broken-off
 // frame nor the restore of the terminal waits for it.
 TEST(Program, ASignalEndsTheRunOnATerminalThatStoppedReading) {
+  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -314,21 +313,15 @@ TEST(Program, ASignalEndsTheRunOnATerminalThatStoppedReading) {
     execv(PROBE_BINARY, argv);
     _exit(127);
   }
-  std::string shown;
-  char buffer[4096];
-  while (shown.find("COLOR MONITOR") == std::string::npos) {
-    const ssize_t n = read(terminal, buffer, sizeof buffer);
-    ASSERT_GT(n, 0);
-    shown.append(buffer, static_cast<std::size_t>(n));
-  }
+  EXPECT_TRUE(read_until(terminal, "COLOR MONITOR")) << "the probe never asked";
   std::string keys = "n";
   for (int pass = 0; pass < 300; ++pass) keys += "a\rky";
-  ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   // Read no more: the probe fills the terminal's buffer and waits in a write, not for keys.
-  poll_until([&] {
+  EXPECT_TRUE(poll_until([&] {
     const std::string function = wait_channel(pid);
     return !function.empty() && function != "0" && function.find("poll") == std::string::npos;
-  });
+  })) << "the probe never waited in a write";
   kill(pid, SIGTERM);
   const int status = exit_status_when_ended(pid);
   if (status == -1) {

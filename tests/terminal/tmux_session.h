@@ -35,9 +35,9 @@ class TmuxSession {
   std::string cursor() const;
 
   // Polls the window until its text holds `text`; false once the deadline has passed.
-  bool wait_for_text(const std::string& text) const;
+  [[nodiscard]] bool wait_for_text(const std::string& text) const;
   // Polls until a file appears in the folder; false once the deadline has passed.
-  bool wait_for_file(const std::string& name) const;
+  [[nodiscard]] bool wait_for_file(const std::string& name) const;
   std::string read_file(const std::string& name) const;
 
  private:

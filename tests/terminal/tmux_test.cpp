@@ -35,7 +35,7 @@ std::vector<Screen> expected_waits(const std::vector<Key>& keys) {
 
 std::vector<Key> keys_of(const std::string& text) {
   std::vector<Key> keys;
-  for (char c : text) keys.push_back(c == '\r' ? Key::enter : key_of(c));
+  for (char c : text) keys.push_back(c == '\r' ? Key::enter : Key::character(c));
   return keys;
 }
 
@@ -68,10 +68,12 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 ::testing::AssertionResult pane_shows(const TmuxSession& session, const Screen& screen,
                                       bool utf8 = true) {
   ::testing::AssertionResult shown = ::testing::AssertionFailure();
-  poll_until([&] {
-    shown = pane_shows_now(session, screen, utf8);
-    return static_cast<bool>(shown);
-  });
+  if (!poll_until([&] {
+        shown = pane_shows_now(session, screen, utf8);
+        return static_cast<bool>(shown);
+      })) {
+    return shown << " (still so once the polling time passed)";
+  }
   return shown;
 }
 
@@ -114,26 +116,15 @@ class OnATerminal : public ::testing::Test {
     return static_cast<pid_t>(std::stoi(session.read_file("pid")));
   }
 
-  // The process's state as /proc shows it ('T' stopped, 'Z' ended but not yet reaped), or
-  // nothing once it is gone.
-  static char process_state(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string number, name;
-    char state = '\0';
-    stat >> number >> name >> state;
-    return state;
+  [[nodiscard]] static bool wait_until_stopped(pid_t pid) {
+    return poll_until([&] { return process_state(pid) == 'T'; });
   }
-
-  // Polls until the process's state is one of `states`.
-  static bool wait_for_state(pid_t pid, std::string_view states) {
-    return poll_until([&] { return states.find(process_state(pid)) != std::string_view::npos; });
-  }
-
-  static bool wait_until_stopped(pid_t pid) { return wait_for_state(pid, "T"); }
 
   // Polls until the probe has ended, reaped or not: keys typed sooner could still reach the
   // probe's last read and be lost with it.
-  static bool wait_until_gone(pid_t pid) { return wait_for_state(pid, std::string_view("Z\0", 2)); }
+  [[nodiscard]] static bool wait_until_gone(pid_t pid) {
+    return poll_until([&] { return process_ended(pid); });
+  }
 };
 
 TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
@@ -311,6 +302,7 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
 }
 
 // The line of a text that holds `part`, or nothing.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the haystack first, as std::string::find
 std::string line_holding(const std::string& text, const std::string& part) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
