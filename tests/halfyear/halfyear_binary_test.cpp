@@ -13,6 +13,13 @@
 namespace almanac {
 namespace {
 
+// What halfyear shows for these keys with the year files that the generator writes.
+std::string expected_pages(std::string_view keys) {
+  return halfyear_pages(keys, [](ClassNumber class_number) {
+    return year_file_lines(YearClass::from_number(class_number));
+  });
+}
+
 TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   // A refused year, two years, the normal end.
   const std::string keys = "n1582\r1990\r y2000\rxn";
@@ -20,9 +27,7 @@ TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, elsewhere.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, halfyear_pages(keys, [](ClassNumber class_number) {
-              return year_file_lines(YearClass::from_number(class_number));
-            }));
+  EXPECT_EQ(run.out, expected_pages(keys));
 }
 
 // A mount namespace whose /proc is an empty tmpfs, made as root or, where user namespaces are
@@ -48,9 +53,7 @@ TEST(HalfYearBinary, FoundThroughPathWithoutProcItFindsItsYearFiles) {
   if (run.status == 77) GTEST_SKIP() << "no mount namespace with /proc hidden is permitted here";
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, halfyear_pages(keys, [](int class_number) {
-              return year_file_lines(YearClass::from_number(class_number));
-            }));
+  EXPECT_EQ(run.out, expected_pages(keys));
 }
 
 }  // namespace
