@@ -1,108 +1,79 @@
-// The number format: the exact decimal expansion of a single-precision value, rounded to 16
-// significant digits, written in fixed or exponent notation after a sign position.
+// The number format: a single-precision value rounded to 16 significant digits of its exact
+// value, written in fixed or exponent notation after a sign position.
 #include "console/number_format.h"
 
-#include <bit>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
+
+// The browser edition's libc++ (before 14) has no floating-point to_chars; there the C library's
+// formatting, which rounds exactly too, gives the digits.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+#define ALMANAC_DIGITS_FROM_PRINTF 1
+#include <cstdio>
+#else
+#define ALMANAC_DIGITS_FROM_PRINTF 0
+#endif
 
 namespace almanac {
 namespace {
 
 constexpr int kSignificant = 16;
 
-// A decimal value: digits (most significant first, no leading zero) times 10^(exponent) where
-// exponent is that of the first digit, as in d.ddd × 10^exponent.
-struct Decimal {
+// Exactly kSignificant digits (most significant first) times 10^exponent, where exponent is that
+// of the first digit, as in d.ddd × 10^exponent.
+struct Rounded {
   std::string digits;
   int exponent = 0;
 };
 
-// Multiplies a little-endian decimal digit vector by a small factor in place.
-void multiply(std::vector<std::uint8_t>& digits, unsigned factor) {
-  unsigned carry = 0;
-  for (std::uint8_t& d : digits) {
-    const unsigned product = d * factor + carry;
-    d = static_cast<std::uint8_t>(product % 10);
-    carry = product / 10;
+// A float widens to double exactly, and both to_chars with a precision and the C library's "%.*e"
+// round that exact value to nearest, ties to even. Either text is "d.ddddddddddddddde±xx"; only
+// its digits and exponent are read, so the point's character does not matter.
+Rounded round_significant(float magnitude) {
+  std::array<char, 48> buffer{};
+  const double value = magnitude;
+#if ALMANAC_DIGITS_FROM_PRINTF
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", kSignificant - 1, value);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(length));
+#else
+  const std::to_chars_result end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                    std::chars_format::scientific, kSignificant - 1);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data()));
+#endif
+  const std::size_t e = text.find('e');
+
+  Rounded rounded;
+  for (const char c : text.substr(0, e)) {
+    if (c >= '0' && c <= '9') rounded.digits += c;
   }
-  for (; carry != 0; carry /= 10) digits.push_back(static_cast<std::uint8_t>(carry % 10));
+  for (const char c : text.substr(e + 2)) rounded.exponent = rounded.exponent * 10 + (c - '0');
+  if (text[e + 1] == '-') rounded.exponent = -rounded.exponent;
+  return rounded;
 }
 
-// The exact decimal expansion of a positive finite float. A float is m × 2^e with m below 2^24;
-// for e < 0 that is m × 5^-e / 10^-e, so every digit comes from integer products.
-Decimal exact_decimal(float magnitude) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
-  const std::uint32_t biased = (bits >> 23) & 0xFFu;
-  std::uint32_t mantissa = bits & 0x7FFFFFu;
-  int exponent2 = -149;  // subnormals
-  if (biased != 0) {
-    mantissa |= 0x800000u;
-    exponent2 = static_cast<int>(biased) - 150;
-  }
-
-  std::vector<std::uint8_t> digits;  // little-endian
-  for (std::uint32_t m = mantissa; m != 0; m /= 10)
-    digits.push_back(static_cast<std::uint8_t>(m % 10));
-  for (int i = 0; i < exponent2; ++i) multiply(digits, 2);
-  for (int i = 0; i < -exponent2; ++i) multiply(digits, 5);
-
-  Decimal result;
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    result.digits.push_back(static_cast<char>('0' + *it));
-  }
-  const int fraction_digits = exponent2 < 0 ? -exponent2 : 0;
-  result.exponent = static_cast<int>(result.digits.size()) - 1 - fraction_digits;
-  return result;
-}
-
-// Rounds to exactly kSignificant digits, to nearest with ties to even. A carry out of the first
-// digit (all nines) moves the exponent up; no float lies close enough below a power of ten for
-// that to happen, but the rule stays whole.
-Decimal round_significant(Decimal value) {
-  std::string& d = value.digits;
-  if (d.size() <= kSignificant) {
-    d.append(kSignificant - d.size(), '0');
-    return value;
-  }
-  const char next = d[kSignificant];
-  const bool beyond_half_nonzero = d.find_first_not_of('0', kSignificant + 1) != std::string::npos;
-  const bool last_odd = (d[kSignificant - 1] - '0') % 2 == 1;
-  const bool up = next > '5' || (next == '5' && (beyond_half_nonzero || last_odd));
-  d.resize(kSignificant);
-  if (up) {
-    int i = kSignificant - 1;
-    while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') d[static_cast<std::size_t>(i--)] = '0';
-    if (i >= 0) {
-      ++d[static_cast<std::size_t>(i)];
-    } else {
-      d.insert(d.begin(), '1');
-      d.resize(kSignificant);
-      ++value.exponent;
-    }
-  }
-  return value;
-}
-
-std::string without_trailing_zeros(std::string digits) {
+std::string without_trailing_zeros(std::string_view digits) {
   const std::size_t last = digits.find_last_not_of('0');
-  digits.resize(last == std::string::npos ? 0 : last + 1);
-  return digits;
+  return std::string(digits.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 // Fixed notation for a rounded value with exponent -1..15: no "0" before the point below 1, and
 // no point when nothing is left after it.
-std::string fixed_text(const Decimal& rounded) {
-  const std::size_t whole = static_cast<std::size_t>(rounded.exponent + 1);
-  const std::string fraction = without_trailing_zeros(rounded.digits.substr(whole));
+std::string fixed_text(const Rounded& rounded) {
+  const int whole_digits = rounded.exponent + 1;
+  const auto whole = static_cast<std::size_t>(whole_digits);
+  const std::string fraction =
+      without_trailing_zeros(std::string_view(rounded.digits).substr(whole));
   std::string text = rounded.digits.substr(0, whole);
   if (!fraction.empty()) text += "." + fraction;
   return text;
 }
 
-std::string exponent_text(const Decimal& rounded) {
+std::string exponent_text(const Rounded& rounded) {
   const std::string digits = without_trailing_zeros(rounded.digits);
   std::string text(1, digits[0]);
   if (digits.size() > 1) text += "." + digits.substr(1);
@@ -128,7 +99,7 @@ std::string number_text(float x) {
   }
   // The notation follows the rounded value, so a value that rounds up to 10^16 (or to 0.1) is
   // written like 10^16 (or 0.1) itself.
-  const Decimal rounded = round_significant(exact_decimal(magnitude));
+  const Rounded rounded = round_significant(magnitude);
   if (rounded.exponent >= -1 && rounded.exponent < kSignificant) return sign + fixed_text(rounded);
   return sign + exponent_text(rounded);
 }

@@ -1,12 +1,11 @@
 // The number reading rule: "&" forms in base 16, 2 and 8, and decimal numbers with an optional
-// exponent, rounded exactly to the nearest single-precision value.
+// exponent, rounded once from their exact value to the nearest single-precision value.
 #include "console/number_reading.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <string>
 
 #include "console/console_error.h"
 
@@ -68,114 +67,12 @@ float based_number(std::string_view rest) {
   return static_cast<float>(value >= 0x8000 ? value - 0x10000 : value);
 }
 
-// An unsigned integer of any size in base 2^32 limbs, least significant first; just the
-// operations that exact rounding of digits × 10^k needs.
-struct BigNumber {
-  std::vector<std::uint32_t> limbs;
-};
-
-BigNumber big_from(std::uint64_t value) {
-  BigNumber n;
-  for (; value != 0; value >>= 32) n.limbs.push_back(static_cast<std::uint32_t>(value));
-  return n;
-}
-
-void multiply_small(BigNumber& n, std::uint32_t factor) {
-  std::uint64_t carry = 0;
-  for (std::uint32_t& limb : n.limbs) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product);
-    carry = product >> 32;
-  }
-  if (carry != 0) n.limbs.push_back(static_cast<std::uint32_t>(carry));
-}
-
-void multiply_power_of_ten(BigNumber& n, int power) {
-  for (int i = 0; i < power; ++i) multiply_small(n, 10);
-}
-
-BigNumber shifted_left(const BigNumber& n, int bits) {
-  BigNumber result;
-  const std::size_t limb_shift = static_cast<std::size_t>(bits / 32);
-  const int bit_shift = bits % 32;
-  result.limbs.assign(limb_shift, 0);
-  std::uint32_t carry = 0;
-  for (const std::uint32_t limb : n.limbs) {
-    result.limbs.push_back(bit_shift == 0 ? limb : (limb << bit_shift) | carry);
-    carry = bit_shift == 0 ? 0 : limb >> (32 - bit_shift);
-  }
-  if (carry != 0) result.limbs.push_back(carry);
-  return result;
-}
-
-int bit_length(const BigNumber& n) {
-  std::size_t top = n.limbs.size();
-  while (top > 0 && n.limbs[top - 1] == 0) --top;
-  if (top == 0) return 0;
-  int bits = static_cast<int>(top - 1) * 32;
-  for (std::uint32_t limb = n.limbs[top - 1]; limb != 0; limb >>= 1) ++bits;
-  return bits;
-}
-
-int compare(const BigNumber& a, const BigNumber& b) {
-  const std::size_t size = std::max(a.limbs.size(), b.limbs.size());
-  for (std::size_t i = size; i-- > 0;) {
-    const std::uint32_t x = i < a.limbs.size() ? a.limbs[i] : 0;
-    const std::uint32_t y = i < b.limbs.size() ? b.limbs[i] : 0;
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
-// a -= b, where a >= b.
-void subtract(BigNumber& a, const BigNumber& b) {
-  std::uint64_t borrow = 0;
-  for (std::size_t i = 0; i < a.limbs.size(); ++i) {
-    const std::uint64_t y = (i < b.limbs.size() ? b.limbs[i] : 0) + borrow;
-    borrow = a.limbs[i] < y ? 1 : 0;
-    a.limbs[i] = static_cast<std::uint32_t>((std::uint64_t{a.limbs[i]} + (borrow << 32)) - y);
-  }
-}
-
-// digits × 10^scale rounded once, to nearest with ties to even, to a float's 24 bits (fewer for
-// subnormals). Returned in double so that a result beyond the float range stays visible.
-double rounded_to_float(std::uint64_t digits, int scale) {
-  BigNumber numerator = big_from(digits);
-  BigNumber denominator = big_from(1);
-  multiply_power_of_ten(scale >= 0 ? numerator : denominator, std::abs(scale));
-
-  // Choose shift so that q = floor(numerator × 2^shift / denominator) has 24 bits, but no
-  // finer than the smallest subnormal step 2^-149.
-  const int log2_estimate = bit_length(numerator) - bit_length(denominator);
-  int shift = 24 - log2_estimate;  // q then lies in [2^23, 2^25)
-  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): numerator and denominator, in order
-  const auto scaled = [&](int s, BigNumber& a, BigNumber& b) {
-    a = s >= 0 ? shifted_left(numerator, s) : numerator;
-    b = s >= 0 ? denominator : shifted_left(denominator, -s);
-  };
-  BigNumber a;
-  BigNumber b;
-  scaled(shift, a, b);
-  if (compare(a, shifted_left(b, 24)) >= 0) {
-    --shift;
-    scaled(shift, a, b);
-  }
-  if (shift > 149) {
-    shift = 149;
-    scaled(shift, a, b);
-  }
-
-  std::uint32_t quotient = 0;
-  for (int bit = 24; bit >= 0; --bit) {
-    const BigNumber part = shifted_left(b, bit);
-    if (compare(a, part) >= 0) {
-      subtract(a, part);
-      quotient |= std::uint32_t{1} << bit;
-    }
-  }
-  const int half = compare(shifted_left(a, 1), b);
-  if (half > 0 || (half == 0 && (quotient & 1u) != 0)) ++quotient;
-  return std::ldexp(static_cast<double>(quotient), -shift);
+// digits × 10^scale rounded once to the nearest float, ties to even; infinity beyond the float
+// range and a subnormal or 0 below it. The text has no decimal point, so the locale's does not
+// matter.
+float rounded_to_float(std::uint64_t digits, int scale) {
+  const std::string text = std::to_string(digits) + "e" + std::to_string(scale);
+  return std::strtof(text.c_str(), nullptr);
 }
 
 // Steps through the decimal form: sign, digits, point, digits, exponent.
@@ -233,9 +130,8 @@ NumberReading decimal_number(std::string_view text) {
   const int scale = exponent - fraction_digits;
   if (scale < -kMaxScale || scale > kMaxScale || digits == 0) return {};
 
-  const double magnitude = rounded_to_float(digits, scale);
-  if (magnitude > FLT_MAX) return {0, true};
-  const float value = static_cast<float>(magnitude);        // exact: already on the float grid
+  const float value = rounded_to_float(digits, scale);
+  if (std::isinf(value)) return {0, true};
   return {negative && value != 0 ? -value : value, false};  // an underflow reads as plain 0
 }
 

@@ -76,6 +76,9 @@ TEST(ScanNumberTest, ReadsTheNumberAtTheStart) {
       {"3.4028235E38", FLT_MAX},
       {"-3.4028235E38", -FLT_MAX},
       {"3.402823567797336E38", FLT_MAX},
+      // Just below the halfway point above the largest float, where the nearest double is that
+      // halfway point.
+      {"3.40282356779733661E38", FLT_MAX},
   };
   for (const ReadingCase& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
@@ -119,8 +122,9 @@ TEST(ScanNumberTest, ReadsSixteenBitNumbersInOtherBases) {
 
 TEST(ScanNumberTest, ReportsOverflowBeyondTheSinglePrecisionRange) {
   // "1.0E307" has the scale 306 and so is read, unlike "1E307".
-  for (const std::string text : {"1E39", "-1E39", "3.5E38", "3.402823567797337E38", "1E306",
-                                 "1.0E307", "999999999999999999E21"}) {
+  for (const std::string text :
+       {"1E39", "-1E39", "3.5E38", "3.402823567797337E38", "3.40282356779733662E38", "1E306",
+        "1.0E307", "999999999999999999E21"}) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_TRUE(scan_number(text).overflow);
   }
