@@ -1,17 +1,14 @@
-// The file side of the year files: the search folders, and reading a file's bytes as the field
-// reader asks for them.
+// The file side of the year files: reading a file's bytes as the field reader asks for them,
+// from the first of the search folders that holds it.
 #include "halfyear/year_file_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
 #include "console/console_error.h"
-#include "halfyear/data_folders.h"
-#include "terminal/executable_path.h"
 
 namespace almanac {
 namespace {
@@ -45,20 +42,6 @@ class FileBytes {
 };
 
 }  // namespace
-
-std::vector<std::filesystem::path> year_file_folders(std::string_view argv0) {
-  std::vector<std::filesystem::path> folders{"."};
-  const auto add = [&folders](const std::filesystem::path& folder) {
-    std::filesystem::path normal = folder.lexically_normal();
-    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
-      folders.push_back(std::move(normal));
-    }
-  };
-  const std::filesystem::path program = executable_path(argv0);
-  if (!program.empty()) add(program.parent_path() / data_folder_from_programs);
-  add(installed_data_folder);
-  return folders;
-}
 
 YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number) {
   const std::string name = year_file_name(class_number);
