@@ -1,8 +1,9 @@
 # The hardening a distribution builds with, on by default: a stack protector, fortified C library
 # calls, position-independent executables, full RELRO and immediate binding. A caller who gives
 # compiler flags of its own (CMAKE_CXX_FLAGS or CXXFLAGS, as dpkg-buildflags does) keeps exactly
-# those, so a packager's or a sanitizer's choice is never mixed with ours.
-if(CMAKE_CXX_FLAGS STREQUAL "" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF"
+# those, so a packager's or a sanitizer's choice is never mixed with ours. ELF programs only: the
+# browser build's WebAssembly has none of these.
+if(CMAKE_CXX_FLAGS STREQUAL "" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN
    AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   include(CheckPIESupported)
   check_pie_supported()
