@@ -62,11 +62,14 @@ std::string_view FrameRenderer::glyph(const Cell& cell) const {
 
 // A blank shows only its background, so its foreground and blink do not count.
 bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
-  if (glyph(a) != glyph(b) || background_of(a) != background_of(b)) return false;
+  if (glyph(a) != glyph(b)) return false;
+  if (!colour_) return true;
+  if (background_of(a) != background_of(b)) return false;
   return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
 }
 
 bool FrameRenderer::pen_fits(const Cell& cell) const {
+  if (!colour_) return true;
   if (pen_.bg != background_of(cell)) return false;
   return is_blank(cell) || (pen_.fg == foreground_of(cell) && pen_.blink == blink_of(cell));
 }

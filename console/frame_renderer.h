@@ -12,8 +12,9 @@ namespace almanac {
 
 class FrameRenderer {
  public:
-  // utf8: glyphs as UTF-8, else as ASCII look-alikes.
-  explicit FrameRenderer(bool utf8) : utf8_(utf8) {}
+  // utf8: glyphs as UTF-8, else as ASCII look-alikes. colour false: no colour or attribute
+  // sequence at all, every cell in the terminal's own colours.
+  explicit FrameRenderer(bool utf8, bool colour = true) : utf8_(utf8), colour_(colour) {}
 
   // Appends the bytes for `next`: the changed cells, then the cursor where `next` has it,
   // shown or hidden as `next` says.
@@ -40,6 +41,7 @@ class FrameRenderer {
   std::string horizontal(const Screen& next, int row, int from, int to) const;
 
   bool utf8_;
+  bool colour_;
   std::optional<Screen> shown_;
   Pen pen_;
   int row_ = 0;  // the terminal's cursor; 0 when not known

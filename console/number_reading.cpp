@@ -151,4 +151,10 @@ float number_value(std::string_view text) {
   return reading.value;
 }
 
+std::optional<float> number_answer(std::string_view text) {
+  const NumberReading reading = scan_number(text);
+  if (reading.overflow) return std::nullopt;
+  return reading.value;
+}
+
 }  // namespace almanac

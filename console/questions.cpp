@@ -13,9 +13,7 @@ bool ask_yes_no(Console& console, int row, int col, std::string_view question) {
 
 std::optional<float> ask_number(Console& console, int row, int col, std::string_view prompt) {
   console.move_to(row, col);
-  const NumberReading reading = scan_number(console.read_line(prompt));
-  if (reading.overflow) return std::nullopt;
-  return reading.value;
+  return number_answer(console.read_line(prompt));
 }
 
 }  // namespace almanac

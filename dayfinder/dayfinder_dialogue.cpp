@@ -2,17 +2,13 @@
 // it is, starts the pass over from a fresh title screen with the year question, and no message.
 #include "dayfinder/dayfinder_dialogue.h"
 
-#include <cmath>
-#include <optional>
-
 #include "calendar/month_names.h"
 #include "console/opening.h"
 #include "console/questions.h"
-#include "dayfinder/day_months.h"
 #include "dayfinder/day_query.h"
+#include "dayfinder/query_answers.h"
 #include "dayfinder/result_line.h"
 #include "dayfinder/title_lines.h"
-#include "dayfinder/year_answer.h"
 
 namespace almanac {
 namespace {
@@ -20,34 +16,20 @@ namespace {
 // Asks for the year and takes it into the query; false when it is refused.
 bool ask_year(Console& console, DayQuery& query) {
   console.move_to(7, 35);
-  const std::optional<YearAnswer> year = accept_year(console.read_text_field("Please enter year"));
-  if (!year) return false;
-  query.year_text = year->text;
-  query.century = year->century;
-  query.year_of_century = year->year_of_century;
-  return true;
+  return take_year(query, console.read_text_field("Please enter year"));
 }
 
 // Asks for the month and takes its name and limits into the query; false when none matches.
 bool ask_month(Console& console, DayQuery& query) {
   query.shifted_month = 0;
   console.move_to(9, 35);
-  const MonthMatch match = match_month(console.read_text_field("Please enter month"));
-  if (match.month) {
-    query.month_name = match.full_name;
-    query.shifted_month = shifted_month(*match.month);
-    query.day_limit = day_limit_in(*match.month, query.century, query.year_of_century);
-  }
-  return query.shifted_month != 0;
+  return take_month(query, match_month(console.read_text_field("Please enter month")));
 }
 
 // Asks for the day number and takes it into the query; false unless it is a whole number from 1
 // to the month's limit.
 bool ask_day(Console& console, DayQuery& query) {
-  const std::optional<float> day = ask_number(console, 11, 35, "Please enter day number");
-  if (!day) return false;
-  query.day = *day;
-  return query.day == std::floor(query.day) && query.day >= 1 && query.day <= query.day_limit;
+  return take_day(query, ask_number(console, 11, 35, "Please enter day number"));
 }
 
 bool ask_repeat(Console& console) {

@@ -1,9 +1,18 @@
 // dayfinder: the day of the week of a date from 1583 to 2100.
+#include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
 #include "terminal/program.h"
 
 int main(int argc, char** argv) {
-  return almanac::run_program(
-      {"dayfinder", "names the day of the week of a date from 1583 to 2100"}, argc, argv,
-      almanac::dayfinder_dialogue);
+  using namespace almanac;
+  const ProgramInfo info{
+      .name = "dayfinder",
+      .summary = "names the day of the week of a date from 1583 to 2100",
+      .forms = {{"YEAR MONTH DAY", "the line that names the weekday", "1989 jul 4"},
+                {"YYYY-MM-DD", "the same for a date written so", "2100-03-01"}},
+      .operand_notes =
+          "MONTH is a name, of which the first three letters count (jul, Jul, JUL),\n"
+          "or a number from 1 to 12.",
+  };
+  return run_program(info, argc, argv, dayfinder_dialogue, dayfinder_answer);
 }

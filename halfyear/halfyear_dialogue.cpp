@@ -9,6 +9,7 @@
 #include "console/questions.h"
 #include "halfyear/half_year_page.h"
 #include "halfyear/title_lines.h"
+#include "halfyear/year_range.h"
 
 namespace almanac {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 void show_one_moment(Console& console) {
   console.put_line_at(10, 35, "---ONE MOMENT PLEASE---");
   console.show_busy();
-}
-
-bool in_range(float year) {
-  return year >= first_listed_year && year <= last_listed_year;
 }
 
 void pause(Console& console) {
@@ -41,7 +38,7 @@ void halfyear_dialogue(Console& console, const YearFileLoader& load_year_file) {
     const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
     // Written before the range test, so a refused year shows it for a moment too.
     show_one_moment(console);
-    if (!year || !in_range(*year)) continue;
+    if (!year_in_range(year)) continue;
     // In range but on no list means a fraction: refused too, as no year file exists for it.
     const std::optional<ClassNumber> class_number = find_year_class(*year);
     if (!class_number) continue;

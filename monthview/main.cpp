@@ -1,9 +1,18 @@
 // monthview: one month of a year from 1582 to 2100 as a framed calendar page.
+#include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
 #include "terminal/program.h"
 
 int main(int argc, char** argv) {
-  return almanac::run_program(
-      {"monthview", "shows one month of a year from 1582 to 2100 as a framed calendar page"}, argc,
-      argv, almanac::monthview_dialogue);
+  using namespace almanac;
+  const ProgramInfo info{
+      .name = "monthview",
+      .summary = "shows one month of a year from 1582 to 2100 as a framed calendar page",
+      .forms = {{"YEAR MONTH", "the month page", "2000 feb"},
+                {"YEAR", "the twelve month pages, January first", "1582"}},
+      .operand_notes =
+          "MONTH is a name, of which the first three letters count (feb, Feb, FEB),\n"
+          "or a number from 1 to 12.",
+  };
+  return run_program(info, argc, argv, monthview_dialogue, monthview_answer);
 }

@@ -1,4 +1,4 @@
-// Choosing the layout of the answer and drawing its page.
+// Judging the year, choosing the layout of the answer and drawing its page.
 #include "monthview/month_answer.h"
 
 #include <optional>
@@ -7,6 +7,11 @@
 #include "monthview/reform_year.h"
 
 namespace almanac {
+
+bool year_in_range(std::optional<float> year) {
+  return year && *year >= static_cast<float>(monthview_first_year) &&
+         *year <= static_cast<float>(monthview_last_year);
+}
 
 bool draw_month_answer(Console& console, float year, const YearPattern& pattern,
                        const MonthMatch& month) {

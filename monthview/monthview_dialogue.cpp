@@ -15,23 +15,16 @@
 namespace almanac {
 namespace {
 
-constexpr float first_year = 1582.0f;
-constexpr float last_year = 2100.0f;
-
 struct AcceptedYear {
   float year;
   YearPattern pattern;
 };
 
-bool in_range(std::optional<float> year) {
-  return year && *year >= first_year && *year <= last_year;
-}
-
 // Asks until the year in range has a pattern; none for a year out of range.
 std::optional<AcceptedYear> ask_accepted_year(Console& console) {
   for (;;) {
     const std::optional<float> year = ask_number(console, 7, 35, "PLEASE ENTER YEAR");
-    if (!in_range(year)) return std::nullopt;
+    if (!year_in_range(year)) return std::nullopt;
     const YearPattern pattern = classify_year(*year);
     if (pattern.kind != YearPattern::Kind::none) return AcceptedYear{*year, pattern};
   }

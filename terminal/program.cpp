@@ -1,4 +1,4 @@
-// The program edge: the arguments, the choice of hosts, the trap and the exit status. The
+// The program edge: the command line, the choice of hosts, the trap and the exit status. The
 // guards live inside run_hosted, so by the time the trap's line goes to stderr the terminal is
 // back as it was found.
 #include "terminal/program.h"
@@ -19,21 +19,13 @@
 #include "console/plain_display.h"
 #include "terminal/fd_keyboard.h"
 #include "terminal/fd_sink.h"
+#include "terminal/options.h"
 #include "terminal/signal_watch.h"
 #include "terminal/terminal_display.h"
 #include "terminal/terminal_modes.h"
-#include "terminal/version.h"
 
 namespace almanac {
 namespace {
-
-std::string usage(const ProgramInfo& info) {
-  const std::string name(info.name);
-  return "usage: " + name + " [--help | --version]\n" + std::string(info.summary) +
-         "\n\noptions:\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n";
-}
 
 bool names_utf8(std::string_view name) {
   std::string folded;
@@ -59,6 +51,12 @@ bool locale_is_utf8() {
   const std::string codeset = nl_langinfo(CODESET);
   (void)setlocale(LC_CTYPE, saved.c_str());  // back to the saved locale, which was valid
   return names_utf8(codeset);
+}
+
+// NO_COLOR set and not empty asks for the terminal's own colours.
+bool colours_wanted() {
+  const char* no_colour = getenv("NO_COLOR");
+  return !(no_colour && *no_colour);
 }
 
 // A terminal that says it can do nothing more than print lines gets plain pages.
@@ -133,8 +131,8 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
   TerminalEvents events;
   if (on_terminal) {
     display = &terminal.emplace(
-        out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name),
-        locale_is_utf8());
+        out, [] { return window_size_of(STDOUT_FILENO); }, std::string(info.name), locale_is_utf8(),
+        colours_wanted());
     events.window_changed = [&terminal] { terminal->window_changed(); };
   } else {
     display = &plain.emplace(out);
@@ -183,17 +181,11 @@ int run_hosted(const ProgramInfo& info, const std::function<void(Console&)>& dia
 }  // namespace
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
-                const std::function<void(Console&)>& dialogue) {
+                const std::function<void(Console&)>& dialogue, const AnswerForms& answers) {
   hold_closed_standard_files();
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    return write_all(STDOUT_FILENO, usage(info)) ? 0 : 1;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    return write_all(STDOUT_FILENO, std::string(info.name) + " " + version + "\n") ? 0 : 1;
-  }
-  if (argc > 1) {
-    write_to_stderr(usage(info));
-    return 2;
+  const CommandLine command = read_command_line(info, argc, argv);
+  if (command.action != CommandLine::Action::dialogue) {
+    return carry_out(info, command, answers, locale_is_utf8());
   }
   // A closed stream is a write error to report, never a silent death, the stderr line included.
   (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal

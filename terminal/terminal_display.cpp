@@ -20,11 +20,11 @@ std::string window_notice(const std::string& program, WindowSize size) {
 }
 
 TerminalDisplay::TerminalDisplay(ByteSink& out, std::function<WindowSize()> window_size,
-                                 std::string program, bool utf8)
+                                 std::string program, bool utf8, bool colour)
     : out_(out),
       window_size_(std::move(window_size)),
       program_(std::move(program)),
-      renderer_(utf8),
+      renderer_(utf8, colour),
       window_(window_size_()) {}
 
 bool TerminalDisplay::fits() const {

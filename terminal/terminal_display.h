@@ -21,9 +21,9 @@ struct WindowSize {
 class TerminalDisplay : public Display {
  public:
   // window_size reports the terminal's size; 0 x 0 when it cannot say, which counts as large
-  // enough. program names the program in the notice.
+  // enough. program names the program in the notice. colour false: the terminal's own colours.
   TerminalDisplay(ByteSink& out, std::function<WindowSize()> window_size, std::string program,
-                  bool utf8);
+                  bool utf8, bool colour = true);
 
   void show(const Screen& screen, Moment moment) override;
 

@@ -127,7 +127,8 @@ std::string expected_pages(std::string_view keys) {
 }
 
 TEST(Program, ArgumentsOnly) {
-  const std::string usage_start = "usage: probe";
+  const std::string usage_start = "Usage: probe";
+  const std::string try_help = "Try 'probe --help' for more information.\n";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -136,10 +137,10 @@ TEST(Program, ArgumentsOnly) {
   };
   const Case cases[] = {
       {{"--help"}, 0, usage_start, ""},
-      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + "\n", ""},
-      {{"--colour"}, 2, "", usage_start},
-      {{"--help", "--version"}, 2, "", usage_start},
-      {{"monthview"}, 2, "", usage_start},
+      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + " (almanac)\n", ""},
+      {{"--colour"}, 2, "", "probe: unrecognized option '--colour'\n" + try_help},
+      {{"--help", "--version"}, 0, usage_start, ""},
+      {{"monthview"}, 2, "", "probe: extra operand 'monthview'\n" + try_help},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

@@ -92,6 +92,10 @@ void TmuxSession::resize(int cols, int rows) const {
   tmux({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)});
 }
 
+void TmuxSession::record_output(const std::string& name) const {
+  tmux({"pipe-pane", "-o", "cat >> '" + folder_ + "/" + name + "'"});
+}
+
 std::string TmuxSession::capture() const {
   return tmux({"capture-pane", "-p", "-e", "-N"});
 }

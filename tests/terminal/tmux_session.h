@@ -26,6 +26,9 @@ class TmuxSession {
   // Text typed as it stands.
   void type(const std::string& text) const;
   void resize(int cols, int rows) const;
+  // From now on, every byte the window's program writes to the terminal is added to a file of
+  // that name in the folder.
+  void record_output(const std::string& name) const;
 
   // The window's 25 rows with their colour sequences, trailing blanks kept.
   std::string capture() const;

@@ -1,0 +1,182 @@
+// Reading the command line and carrying out what it asks for besides the dialogue. A closed
+// pipe ends the program by its SIGPIPE, quietly, as filters end; any other failure to write says
+// so on stderr.
+#include "terminal/options.h"
+
+#include <getopt.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "console/argument_answer.h"
+#include "console/console_error.h"
+#include "console/page_text.h"
+#include "terminal/fd_sink.h"
+#include "terminal/version.h"
+
+namespace almanac {
+namespace {
+
+std::size_t word_count(std::string_view text) {
+  std::size_t words = 0;
+  bool in_word = false;
+  for (const char c : text) {
+    if (c != ' ' && !in_word) ++words;
+    in_word = c != ' ';
+  }
+  return words;
+}
+
+// What is wrong with a count of operands that no form takes; empty when one does.
+std::string operand_count_mistake(const ProgramInfo& info,
+                                  const std::vector<std::string>& operands) {
+  std::size_t most = 0;
+  for (const ArgumentForm& form : info.forms) {
+    const std::size_t count = word_count(form.operands);
+    if (count == operands.size()) return {};
+    most = std::max(most, count);
+  }
+  if (operands.size() > most) return "extra operand '" + operands[most] + "'";
+  return "missing operand after '" + operands.back() + "'";
+}
+
+// The option getopt_long could not take: argv[optind - 1] is the word it was in.
+std::string option_mistake(const char* word, int option) {
+  const std::string text = word ? word : "";
+  if (text.starts_with("--")) {
+    if (option == 0) return "unrecognized option '" + text + "'";
+    return "option '" + text.substr(0, text.find('=')) + "' doesn't allow an argument";
+  }
+  return std::string("invalid option -- '") + static_cast<char>(option) + "'";
+}
+
+// Columns of a table: each left text padded to the widest.
+std::string padded(std::string_view text, std::size_t width) {
+  return std::string(text) + std::string(width - text.size(), ' ');
+}
+
+// Writes to stdout; the status of the write: 0, or 1 with its line on stderr.
+int write_out(const ProgramInfo& info, const std::string& text) {
+  try {
+    FdSink out(STDOUT_FILENO, "standard output");
+    out.write(text);
+    return 0;
+  } catch (const ConsoleError& error) {
+    static_cast<void>(
+        write_all(STDERR_FILENO, std::string(info.name) + ": " + error.what() + "\n"));
+    return 1;
+  }
+}
+
+int write_err(const std::string& text, int status) {
+  static_cast<void>(write_all(STDERR_FILENO, text));
+  return status;
+}
+
+}  // namespace
+
+CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv) {
+  static const option long_options[] = {
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},
+      {nullptr, 0, nullptr, 0},
+  };
+  CommandLine command;
+  opterr = 0;  // the mistake is told in the program's own name
+  optind = 0;  // from the start, and with getopt's own state set afresh
+  for (int option; (option = getopt_long(argc, argv, "hV", long_options, nullptr)) != -1;) {
+    if (command.action != CommandLine::Action::dialogue) continue;
+    if (option == 'h') {
+      command.action = CommandLine::Action::help;
+    } else if (option == 'V') {
+      command.action = CommandLine::Action::version;
+    } else {
+      command.action = CommandLine::Action::mistake;
+      command.mistake = option_mistake(argv[optind - 1], optopt);
+    }
+  }
+  if (command.action != CommandLine::Action::dialogue) return command;
+  command.operands.assign(argv + optind, argv + argc);
+  if (command.operands.empty()) return command;
+  command.mistake = operand_count_mistake(info, command.operands);
+  command.action =
+      command.mistake.empty() ? CommandLine::Action::answer : CommandLine::Action::mistake;
+  return command;
+}
+
+std::string help_text(const ProgramInfo& info) {
+  const std::string name(info.name);
+  std::string text = "Usage: " + name + "\n";
+  for (const ArgumentForm& form : info.forms) {
+    text += "       " + name + " " + std::string(form.operands) + "\n";
+  }
+  text += "       " + name + " -h | --help | -V | --version\n\n";
+  text += name + " " + std::string(info.summary) + ".\n\n";
+  text +=
+      "With no arguments, it asks its questions on a full screen, shows the answer and\n"
+      "asks whether to repeat.\n";
+  if (!info.forms.empty()) {
+    text +=
+        "\nWith arguments, it takes them as the answers, prints what the screen would show\n"
+        "as plain text, and ends:\n\n";
+    std::size_t width = 0;
+    std::size_t gives_width = 0;
+    for (const ArgumentForm& form : info.forms) {
+      width = std::max(width, form.operands.size());
+      gives_width = std::max(gives_width, form.gives.size());
+    }
+    for (const ArgumentForm& form : info.forms) {
+      text += "  " + padded(form.operands, width) + "  " + padded(form.gives, gives_width) +
+              "  e.g. " + name + " " + std::string(form.example) + "\n";
+    }
+    if (!info.operand_notes.empty()) text += "\n" + std::string(info.operand_notes) + "\n";
+  }
+  text +=
+      "\nOptions:\n"
+      "  -h, --help     show this help and exit\n"
+      "  -V, --version  show the version and exit\n"
+      "\nEnvironment:\n"
+      "  NO_COLOR       set and not empty: the screens in the terminal's own colours\n"
+      "\nExit status:\n"
+      "  0    the answer was shown, or the questions ended with no\n"
+      "  1    an answer was refused, or the program could not go on; stderr says why\n"
+      "  2    an unknown option, or a wrong number of arguments\n"
+      "  130  ended by Ctrl-C; 128+N, ended by signal N\n";
+  return text;
+}
+
+std::string version_text(const ProgramInfo& info) {
+  return std::string(info.name) + " " + version + " (almanac)\n";
+}
+
+std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
+  const std::string name(info.name);
+  return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
+}
+
+int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerForms& answers,
+              bool utf8) {
+  switch (command.action) {
+    case CommandLine::Action::help:
+      return write_out(info, help_text(info));
+    case CommandLine::Action::version:
+      return write_out(info, version_text(info));
+    case CommandLine::Action::mistake:
+      return write_err(mistake_text(info, command.mistake), 2);
+    default:
+      break;
+  }
+  try {
+    const ArgumentAnswer answer = answers(command.operands);
+    if (!answer.refusal.empty()) {
+      return write_err(std::string(info.name) + ": " + answer.refusal + "\n", 1);
+    }
+    return write_out(info, pages_text(answer.pages, utf8));
+  } catch (const std::exception& error) {
+    // A year file that cannot be read, say.
+    return write_err(std::string(info.name) + ": " + error.what() + "\n", 1);
+  }
+}
+
+}  // namespace almanac

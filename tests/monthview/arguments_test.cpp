@@ -1,0 +1,183 @@
+// monthview with its answers as arguments, through the binary: every month page of 1582..2100
+// and the twelve pages of a few years, each compared with the page the dialogue shows for the
+// same answers in a pipe; the refusals, the options and the usage mistakes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/month_names.h"
+#include "tests/support/page_rows.h"
+#include "tests/support/program_run.h"
+
+namespace almanac {
+namespace {
+
+constexpr int repeat_row = 22;
+
+class MonthviewArguments : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("LC_ALL", "C.UTF-8", 1); }
+};
+
+// A month's name in one of the spellings a user may type, chosen by the year.
+std::string spelling(int year, int month) {
+  const MonthName& name = month_names[static_cast<std::size_t>(month - 1)];
+  const std::string_view spellings[] = {name.full, name.capitalised, name.lower, name.upper};
+  return std::string(spellings[static_cast<std::size_t>(year + month) % 4]);
+}
+
+// The month pages the dialogue shows in a pipe for these answers, trimmed as the arguments
+// print them.
+std::vector<std::string> dialogue_pages(const std::vector<std::pair<int, int>>& answers) {
+  std::string keys = "n";
+  for (const auto& [year, month] : answers) {
+    keys += std::to_string(year) + "\r" + spelling(year, month) + "\ry";
+  }
+  keys.back() = 'n';
+  const ProgramRun dialogue = run_binary(MONTHVIEW_BINARY, keys);
+  EXPECT_EQ(dialogue.status, 0) << dialogue.err;
+  std::vector<std::string> pages;
+  for (const PageRows& page :
+       pages_with(split_pages(dialogue.out), repeat_row, "REPEAT OPERATION? (Y/N)")) {
+    pages.push_back(trimmed_without_row(page, repeat_row));
+  }
+  EXPECT_EQ(pages.size(), answers.size());
+  return pages;
+}
+
+// One month of every year, as a name and as a number (with a leading zero in odd years), as
+// many tests as months so that they run side by side.
+class EveryMonthPage : public MonthviewArguments, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryMonthPage, IsTheDialoguesPage) {
+  const int month = GetParam();
+  std::vector<std::pair<int, int>> answers;
+  for (int year = 1582; year <= 2100; ++year) answers.emplace_back(year, month);
+  const std::vector<std::string> pages = dialogue_pages(answers);
+  ASSERT_EQ(pages.size(), answers.size());
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const int year = answers[i].first;
+    const std::string number = (year % 2 == 1 && month < 10 ? "0" : "") + std::to_string(month);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{std::to_string(year), spelling(year, month)},
+          std::vector<std::string>{std::to_string(year), number}}) {
+      SCOPED_TRACE(joined(args));
+      const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", args);
+      ASSERT_EQ(run.status, 0);
+      ASSERT_EQ(run.err, "");
+      ASSERT_EQ(run.out, pages[i]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, EveryMonthPage, ::testing::Range(1, 13));
+
+TEST_F(MonthviewArguments, AYearAloneGivesItsTwelvePagesWithOneEmptyLineBetween) {
+  for (const int year : {1582, 1600, 1900, 2000, 2100}) {
+    SCOPED_TRACE(year);
+    std::vector<std::pair<int, int>> answers;
+    for (int month = 1; month <= 12; ++month) answers.emplace_back(year, month);
+    std::string expected;
+    for (const std::string& page : dialogue_pages(answers)) {
+      expected += (expected.empty() ? "" : "\n") + page;
+    }
+    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {std::to_string(year)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+TEST_F(MonthviewArguments, AcceptsWhatTheDialogueAcceptsAndNothingMore) {
+  const std::string february_2000 = run_binary(MONTHVIEW_BINARY, "", {"2000", "feb"}).out;
+  ASSERT_NE(february_2000.find("February  2000"), std::string::npos) << february_2000;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // what stderr holds; stdout holds February 2000 for status 0
+  };
+  const Case cases[] = {
+      {{"2000ab", "febr"}, 0, ""},   // the number at the start, the first three letters
+      {{" 2000", " Feb,x"}, 0, ""},  // the text-field rule: leading blanks, up to a comma
+      {{"--", "2000", "2"}, 0, ""},
+      {{"1581", "jan"}, 1, "monthview: 1581 is not a year from 1582 to 2100\n"},
+      {{"2101"}, 1, "monthview: 2101 is not a year from 1582 to 2100\n"},
+      {{"1999.5", "jan"}, 1, "monthview: 1999.5 is not a whole year\n"},
+      {{"1E39", "jan"}, 1, "monthview: 1E39 is not a year from 1582 to 2100\n"},
+      {{"abc"}, 1, "monthview: abc is not a year from 1582 to 2100\n"},
+      {{""}, 1, "monthview: '' is not a year from 1582 to 2100\n"},
+      {{"2000", "0"}, 1, "monthview: 0 is not a month name or a number from 1 to 12\n"},
+      {{"2000", "13"}, 1, "monthview: 13 is not a month name or a number from 1 to 12\n"},
+      {{"2000", "1.5"}, 1, "monthview: 1.5 is not a month name or a number from 1 to 12\n"},
+      {{"2000", "Fbr"}, 1, "monthview: Fbr is not a month name or a number from 1 to 12\n"},
+      {{"2000", "fEB"}, 1, "monthview: fEB is not a month name or a number from 1 to 12\n"},
+      {{"2000", ""}, 1, "monthview: '' is not a month name or a number from 1 to 12\n"},
+      {{"1581", "xyz"}, 1, "monthview: 1581 is not a year from 1582 to 2100\n"},
+      {{"20\n00"}, 1, "monthview: 20?00 is not a year from 1582 to 2100\n"},  // one line
+      {{"2000", "feb", "a\tb"},
+       2,
+       "monthview: extra operand 'a?b'\nTry 'monthview --help' for more information.\n"},
+      {{"2000", "feb", "3"},
+       2,
+       "monthview: extra operand '3'\nTry 'monthview --help' for more information.\n"},
+      {{"--bogus"},
+       2,
+       "monthview: unrecognized option '--bogus'\nTry 'monthview --help' for more information.\n"},
+      {{"-x", "2000"},
+       2,
+       "monthview: invalid option -- 'x'\nTry 'monthview --help' for more information.\n"},
+      {{"--help=all"},
+       2,
+       "monthview: option '--help' doesn't allow an argument\n"
+       "Try 'monthview --help' for more information.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(joined(c.args));
+    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.status == 0 ? february_2000 : "");
+  }
+}
+
+TEST_F(MonthviewArguments, OutsideAUtf8LocaleTheGlyphsAreAsciiLookAlikes) {
+  setenv("LC_ALL", "C", 1);
+  const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {"2000", "feb"});
+  EXPECT_EQ(run.out.substr(0, 38), "+===================================+\n");
+  EXPECT_EQ(run.out.find_first_of("\x80\xff\x1b"), std::string::npos);
+}
+
+TEST_F(MonthviewArguments, HelpAndVersion) {
+  const ProgramRun help = run_binary(MONTHVIEW_BINARY, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.substr(0, 17), "Usage: monthview\n");
+  for (const char* part : {"monthview YEAR MONTH\n", "monthview YEAR\n", "monthview 2000 feb",
+                           "monthview 1582", "--version", "NO_COLOR", "Exit status"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  const std::string version = "monthview " ALMANAC_VERSION " (almanac)\n";
+  for (const char* option : {"-V", "--version", "--vers"}) {
+    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {option});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, version);
+  }
+  // The first of them decides.
+  EXPECT_EQ(run_binary(MONTHVIEW_BINARY, "", {"-h", "-V"}).out, help.out);
+  EXPECT_EQ(run_binary(MONTHVIEW_BINARY, "", {"2000", "-h"}).out, help.out);
+}
+
+TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
+  for (const char* option : {"--help", "--version", "2000"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = run_binary(
+        "/bin/sh", "", {"-c", "exec \"$0\" \"$1\" >/dev/full", MONTHVIEW_BINARY, option});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "monthview: write error on standard output: No space left on device\n");
+  }
+}
+
+}  // namespace
+}  // namespace almanac
