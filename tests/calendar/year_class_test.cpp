@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "tests/support/class_oracle.h"
 #include "tests/support/printers.h"
 
 namespace almanac {
@@ -20,12 +21,6 @@ namespace chr = std::chrono;
 
 chr::year_month_day first_of(int year, int month) {
   return chr::year{year} / chr::month{static_cast<unsigned>(month)} / 1;
-}
-
-// The class number of a year worked out independently of the library's rules.
-int oracle_class_number(int year) {
-  const int weekday = static_cast<int>(chr::weekday{chr::sys_days{first_of(year, 1)}}.c_encoding());
-  return 10 + weekday + (chr::year{year}.is_leap() ? 7 : 0);
 }
 
 TEST(YearClass, EveryListedYearHasTheOracleClassAndStandsInExactlyOneList) {

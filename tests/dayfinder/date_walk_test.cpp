@@ -14,6 +14,7 @@
 #include "dayfinder/day_query.h"
 #include "dayfinder/result_line.h"
 #include "dayfinder/year_answer.h"
+#include "tests/support/screen_text.h"
 
 namespace almanac {
 namespace {
@@ -22,14 +23,6 @@ namespace chr = std::chrono;
 
 const std::array<std::string, 7> oracle_weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
-
-std::string row_text(const Screen& screen, int row, int col, std::size_t length) {
-  std::string text;
-  for (std::size_t i = 0; i < length; ++i) {
-    text += static_cast<char>(screen.at(row, col + static_cast<int>(i)).code);
-  }
-  return text;
-}
 
 TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
   MemoryHost host;
@@ -63,7 +56,8 @@ TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
         console.move_to(8, 31);
         console.put_text(blanks);  // the line of the date before
         show_result(console, query);
-        ASSERT_EQ(row_text(console.screen(), 8, 31, expected.size() + 1), expected + " ");
+        ASSERT_EQ(text_at(console.screen(), 8, 31, static_cast<int>(expected.size()) + 1),
+                  expected + " ");
       }
     }
   }

@@ -8,12 +8,6 @@ namespace almanac {
 
 namespace chr = std::chrono;
 
-int oracle_class_number(int year) {
-  const chr::year y{year};
-  return 10 + static_cast<int>(chr::weekday{chr::sys_days{y / chr::January / 1}}.c_encoding()) +
-         (y.is_leap() ? 7 : 0);
-}
-
 std::array<std::string, 24> oracle_week_rows(int year) {
   std::array<std::string, 24> rows;
   rows.fill(std::string(74, ' '));

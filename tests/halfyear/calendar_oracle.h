@@ -7,9 +7,6 @@
 
 namespace almanac {
 
-// 10 + the weekday of 1 January (0 = Sunday) + 7 for a leap year.
-int oracle_class_number(int year);
-
 // The 24 week rows of a year, each 74 characters: quarter by quarter, the three months side by
 // side, a day right-aligned under its weekday's two header letters.
 std::array<std::string, 24> oracle_week_rows(int year);

@@ -12,16 +12,12 @@
 #include "halfyear/title_lines.h"
 #include "halfyear/year_file.h"
 #include "tests/halfyear/calendar_oracle.h"
+#include "tests/support/class_oracle.h"
+#include "tests/support/screen_text.h"
 #include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {
-
-std::string row_codes(const Screen& screen, int row) {
-  std::string text;
-  for (int col = 1; col <= Screen::cols; ++col) text += static_cast<char>(screen.at(row, col).code);
-  return text;
-}
 
 // The 24 lines of each class as the reader takes them from the generated file text.
 std::array<YearLines, 14> generated_lines() {
@@ -39,10 +35,10 @@ std::array<YearLines, 14> generated_lines() {
   const std::array<std::string, 25> expected = oracle_page(page, year);
   for (int row = 1; row <= Screen::rows; ++row) {
     const std::string& want = expected[static_cast<std::size_t>(row - 1)];
-    if (row_codes(screen, row) != want) {
+    if (row_text(screen, row) != want) {
       return ::testing::AssertionFailure()
              << "page " << page << " row " << row << "\n  expected: |" << want << "|\n  actual:   |"
-             << row_codes(screen, row) << "|";
+             << row_text(screen, row) << "|";
     }
   }
   for (const Cell& cell : screen.cells) {
@@ -84,9 +80,9 @@ TEST(HalfYearPages, PrintTheFileLinesAsTheyAre) {
   MemoryHost host;
   Console console(host, host);
   draw_half_year_page(console, 2, 2000, lines);
-  EXPECT_EQ(row_codes(console.screen(), 5).substr(0, 8), "line 13 ");
-  EXPECT_EQ(row_codes(console.screen(), 19).substr(0, 8), "line 24 ");
-  EXPECT_EQ(row_codes(console.screen(), 1).substr(34, 6), " 2000 ");
+  EXPECT_EQ(row_text(console.screen(), 5).substr(0, 8), "line 13 ");
+  EXPECT_EQ(row_text(console.screen(), 19).substr(0, 8), "line 24 ");
+  EXPECT_EQ(row_text(console.screen(), 1).substr(34, 6), " 2000 ");
 }
 
 }  // namespace

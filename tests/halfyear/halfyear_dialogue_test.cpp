@@ -12,18 +12,11 @@
 #include "halfyear/halfyear_dialogue.h"
 #include "tests/support/printers.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/screen_text.h"
 #include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {
-
-std::string text_at(const Screen& screen, int row, int col, std::size_t length) {
-  std::string text;
-  for (std::size_t i = 0; i < length; ++i) {
-    text += static_cast<char>(screen.at(row, col + static_cast<int>(i)).code);
-  }
-  return text;
-}
 
 bool is_blank(const Screen& screen) {
   for (const Cell& cell : screen.cells) {

@@ -7,6 +7,7 @@
 
 #include "calendar/year_class.h"
 #include "tests/halfyear/calendar_oracle.h"
+#include "tests/support/class_oracle.h"
 #include "tools/year_file_text.h"
 
 namespace almanac {

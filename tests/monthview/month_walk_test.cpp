@@ -13,6 +13,7 @@
 #include "console/memory_host.h"
 #include "monthview/month_answer.h"
 #include "monthview/year_pattern.h"
+#include "tests/support/screen_text.h"
 
 namespace almanac {
 namespace {
@@ -92,12 +93,6 @@ Page expected_page(int year, int month) {
     put(page, 19, 1, "days gained with the Julian Calendar.");
   }
   return page;
-}
-
-std::string row_text(const Screen& screen, int row) {
-  std::string text;
-  for (int col = 1; col <= Screen::cols; ++col) text += static_cast<char>(screen.at(row, col).code);
-  return text;
 }
 
 TEST(MonthviewWalk, EveryMonthFrom1582To2100IsTheCalendarsMonth) {

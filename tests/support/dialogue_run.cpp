@@ -33,11 +33,4 @@ std::string plain_pages(const std::vector<Screen>& screens) {
   return pages;
 }
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): row, column, length, as Screen::at
-std::string text_at(const Screen& screen, int row, int col, int length) {
-  std::string text;
-  for (int c = col; c < col + length; ++c) text += static_cast<char>(screen.at(row, c).code);
-  return text;
-}
-
 }  // namespace almanac

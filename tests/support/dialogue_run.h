@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/memory_host.h"
 #include "console/screen.h"
+#include "tests/support/screen_text.h"  // the dialogue tests read their screens with it
 
 namespace almanac {
 
@@ -29,8 +30,5 @@ inline DialogueRun run_dialogue(const Dialogue& dialogue, std::string_view keys)
 // The screens as the plain host writes them: each one's text and a form-feed line, a screen
 // whose text equals the one before it left out.
 std::string plain_pages(const std::vector<Screen>& screens);
-
-// The character codes of a run of cells of one row.
-std::string text_at(const Screen& screen, int row, int col, int length);
 
 }  // namespace almanac

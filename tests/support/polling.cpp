@@ -44,6 +44,22 @@ bool read_until(int fd, std::string_view wanted) {
   return true;
 }
 
+std::string read_to_end(int fd) {
+  namespace chr = std::chrono;
+  const auto end = chr::steady_clock::now() + deadline;
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const auto left = chr::duration_cast<chr::milliseconds>(end - chr::steady_clock::now());
+    pollfd readable{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
 std::string wait_channel(pid_t pid) {
   std::string function;
   std::ifstream("/proc/" + std::to_string(pid) + "/wchan") >> function;

@@ -19,6 +19,9 @@ namespace almanac {
 // 20 seconds passed with `wanted` still to come.
 [[nodiscard]] bool read_until(int fd, std::string_view wanted);
 
+// What `fd` gives up to the end of input, or what came before 20 seconds passed.
+std::string read_to_end(int fd);
+
 // The kernel function a process waits in, as /proc shows it ("pipe_write", "wait_for_partner");
 // "0" while it runs, empty once it is gone.
 std::string wait_channel(pid_t pid);

@@ -3,6 +3,7 @@
 #include "tests/support/program_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/polling.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -29,7 +31,13 @@ std::string file_text(const std::filesystem::path& path) {
 
 int wait_for_status(pid_t pid) {
   int wait_status = 0;
-  if (waitpid(pid, &wait_status, 0) != pid) return -1;
+  pid_t waited = 0;
+  if (!poll_until([&] { return (waited = waitpid(pid, &wait_status, WNOHANG)) != 0; })) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+  }
+  if (waited != pid) return -1;
   if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
   return WIFSIGNALED(wait_status) ? 128 + WTERMSIG(wait_status) : -1;
 }

@@ -17,7 +17,9 @@ struct ProgramRun {
   std::string err;
 };
 
-// Waits for the process to end: its exit status, or 128 + the signal that ended it.
+// Waits for the process to end: its exit status, or 128 + the signal that ended it; -1 if it is
+// no child of ours or did not end within 20 seconds, when it is killed so that it cannot hold
+// up the tests.
 int wait_for_status(pid_t pid);
 
 // An empty folder runs the program in the test's own current directory.

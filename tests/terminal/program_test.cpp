@@ -28,15 +28,6 @@ extern char** environ;
 namespace almanac {
 namespace {
 
-std::string read_all(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
-}
-
 // The probe with its stdin, stdout and stderr on pipes.
 struct Probe {
   pid_t pid = -1;
@@ -89,8 +80,8 @@ struct Probe {
 
   ProgramRun finish() {
     ProgramRun finished;
-    if (out >= 0) finished.out = read_all(out);
-    finished.err = read_all(err);
+    if (out >= 0) finished.out = read_to_end(out);
+    finished.err = read_to_end(err);
     close_input();
     if (out >= 0) close(out);
     close(err);

@@ -2,7 +2,6 @@
 #include "tests/terminal/tmux_session.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "tests/support/polling.h"
+#include "tests/support/program_run.h"
 
 extern char** environ;
 
@@ -40,12 +40,8 @@ Ran run(std::vector<std::string> args) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned == 0) {
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-      ran.out.append(buffer, static_cast<std::size_t>(n));
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) ran.status = WEXITSTATUS(status);
+    ran.out = read_to_end(out[0]);
+    ran.status = wait_for_status(pid);
   }
   close(out[0]);
   return ran;
