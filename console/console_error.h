@@ -2,8 +2,10 @@
 // error arises and catches it in one place, its trap, which ends the program.
 #pragma once
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace almanac {
 
@@ -41,5 +43,15 @@ class ConsoleError : public std::runtime_error {
   Kind kind_;
   int signal_number_;
 };
+
+// The reason a system call gave, spelled as the rest of a message is: "permission denied",
+// lower case but for a word that is upper case through (an "I/O error" stays as it is).
+inline std::string error_reason(std::error_code code) {
+  std::string reason = code.message();
+  if (reason.size() > 1 && std::islower(static_cast<unsigned char>(reason[1]))) {
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  }
+  return reason;
+}
 
 }  // namespace almanac

@@ -7,8 +7,6 @@ namespace almanac {
 namespace {
 
 constexpr unsigned char esc = 0x1B;
-// A control sequence longer than this is taken as garbage rather than buffered without end.
-constexpr std::size_t max_sequence = 32;
 
 unsigned char byte_at(std::string_view bytes, std::size_t i) {
   return static_cast<unsigned char>(bytes[i]);
@@ -61,40 +59,42 @@ DecodedKey sequence_key(std::size_t used, unsigned char final_byte) {
   return DecodedKey{left ? Key::cursor_left : Key::no_code, used};
 }
 
-// ESC [ at the front: a CSI sequence, complete at its final byte 0x40..0x7E after parameter and
-// intermediate bytes 0x20..0x3F. Two forms of terminals' own are taken whole as well: the Linux
-// console's F1 to F5, ESC [ [ and a letter, and rxvt's shifted keys, which end in $ (ESC [ 2 3 $).
+// A sequence cut short: by a byte that cannot continue it, or by the end of its bytes. What came
+// of it is one key, so that none of its bytes is taken for typed text.
+DecodedKey cut_short(std::size_t used) {
+  return DecodedKey{Key::no_code, used};
+}
+
+// ESC [ at the front: a CSI sequence, complete at its final byte 0x40..0x7E after any number of
+// parameter and intermediate bytes 0x20..0x3F. Two forms of terminals' own are taken whole as
+// well: the Linux console's F1 to F5, ESC [ [ and a letter, and rxvt's shifted keys, which end
+// in $ (ESC [ 2 3 $).
 std::optional<DecodedKey> decode_csi(std::string_view bytes, bool final) {
-  const DecodedKey escape{Key::escape, 1};
   std::size_t i = 2;
   if (bytes.size() > 2 && byte_at(bytes, 2) == '[') i = 3;
-  for (; i < bytes.size() && i < max_sequence; ++i) {
+  for (; i < bytes.size(); ++i) {
     const unsigned char b = byte_at(bytes, i);
     if ((b >= 0x40 && b <= 0x7E) || (b == '$' && i > 2)) {
       return sequence_key(i + 1, b);
     }
-    if (b < 0x20 || b > 0x3F) return escape;
+    if (b < 0x20 || b > 0x3F) return cut_short(i);
   }
-  if (bytes.size() >= max_sequence) return escape;
-  return final ? std::optional(escape) : std::nullopt;
+  return final ? std::optional(cut_short(bytes.size())) : std::nullopt;
 }
 
 // ESC O at the front: an SS3 sequence, one byte 0x20..0x7E after any digits and semicolons
 // (ESC O 5 P, a modified F1 on some terminals).
 std::optional<DecodedKey> decode_ss3(std::string_view bytes, bool final) {
-  const DecodedKey escape{Key::escape, 1};
-  for (std::size_t i = 2; i < bytes.size() && i < max_sequence; ++i) {
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
     const unsigned char b = byte_at(bytes, i);
-    if (b < 0x20 || b > 0x7E) return escape;
+    if (b < 0x20 || b > 0x7E) return cut_short(i);
     if (b < '0' || b > ';') return sequence_key(i + 1, b);
   }
-  if (bytes.size() >= max_sequence) return escape;
-  return final ? std::optional(escape) : std::nullopt;
+  return final ? std::optional(cut_short(bytes.size())) : std::nullopt;
 }
 
-// ESC at the front. ESC [ and ESC O start a sequence. Anything else after the ESC, and a
-// sequence left unfinished at the end, makes the ESC a plain Escape and leaves the bytes after
-// it to be keys of their own.
+// ESC at the front. ESC [ and ESC O start a sequence; anything else after the ESC makes it a
+// plain Escape and leaves the bytes after it to be keys of their own.
 std::optional<DecodedKey> decode_escape(std::string_view bytes, bool final) {
   const DecodedKey escape{Key::escape, 1};
   if (bytes.size() < 2) return final ? std::optional(escape) : std::nullopt;

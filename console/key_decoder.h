@@ -19,8 +19,14 @@ struct DecodedKey {
 
 // The key at the front of `bytes`, or nothing when the bytes so far could still grow into a
 // longer key and more may come. `final` says that no byte will follow (end of input, or the
-// Escape timeout ran out): an unfinished sequence is then resolved, never left waiting. Empty
-// bytes give nothing.
+// wait for the rest of a key ran out): an unfinished key is then resolved, never left waiting.
+// Empty bytes give nothing. A complete sequence of any length is one key; so is one cut short,
+// with no code.
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool final);
+
+// An unfinished key is judged by its first this many bytes alone: the bytes after them, while
+// it waits, are parameters of a long sequence that only continue it. A buffer may drop them and
+// decode the same keys.
+inline constexpr std::size_t unfinished_key_kept = 8;
 
 }  // namespace almanac

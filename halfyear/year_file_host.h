@@ -1,8 +1,9 @@
-// Finding and reading a year file on disk. Every failure, whether the file is missing,
-// unreadable, a directory or short, is a file error that names the file and goes to the trap.
+// Finding and reading a year file. Every failure, whether the file is missing, unreadable, a
+// directory or short, is a file error that names the file and goes to the trap.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,13 @@ namespace almanac {
 // year_file_folders.cpp, a library of its own, as it asks the system where the program lies.
 std::vector<std::filesystem::path> year_file_folders(std::string_view argv0);
 
+// Opens the file at a path for its bytes piece by piece. Throws std::system_error when it
+// cannot, with no_such_file_or_directory when nothing of that name is there.
+using YearFileOpener = std::function<ByteSource(const std::filesystem::path&)>;
+
 // load_year_file: the 24 lines of the class's file, from the first folder that holds an entry of
 // its name. Throws ConsoleError::file("cannot read YEAR24.DAT: ...") when that fails.
-YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number);
+YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number,
+                         const YearFileOpener& open);
 
 }  // namespace almanac

@@ -1,57 +1,91 @@
-// Reading keys: decode what is buffered, and only when that needs more bytes, wait for them.
+// Reading keys: take what the key stream has, and only when it needs more bytes, wait for them
+// or for its deadline.
 #include "terminal/fd_keyboard.h"
 
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <utility>
 
 #include "console/console_error.h"
-#include "console/key_decoder.h"
 
 namespace almanac {
 namespace {
 
-constexpr int escape_wait_ms = 50;
 constexpr Key ctrl_z = Key::character('\x1a');
+
+KeyStream::Time now() {
+  return std::chrono::duration_cast<KeyStream::Time>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
 
 }  // namespace
 
-FdKeyboard::FdKeyboard(int fd, bool escape_timeout, SignalWatch* signals, TerminalEvents events)
-    : fd_(fd), escape_timeout_(escape_timeout), signals_(signals), events_(std::move(events)) {}
+FdKeyboard::FdKeyboard(int fd, bool on_terminal, SignalWatch* signals, TerminalEvents events)
+    : fd_(fd),
+      on_terminal_(on_terminal),
+      signals_(signals),
+      events_(std::move(events)),
+      keys_(on_terminal) {}
 
 std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
-  bool final = false;
   for (;;) {
-    if (const auto decoded = decode_key(pending_, final || ended_)) {
-      pending_.erase(0, decoded->used);
-      if (decoded->key != ctrl_z || !events_.suspend) return decoded->key;
+    if (const std::optional<Key> key = keys_.next(now())) {
+      if (*key != ctrl_z || !events_.suspend) return key;
       events_.suspend();
       take_signals();  // the SIGCONT: the terminal is taken again before any key after the stop
-      final = false;
       continue;
     }
-    if (ended_) return std::nullopt;  // everything is taken: the decoder resolves at the end
-    final = !wait_for_input(!pending_.empty() && escape_timeout_);
-    if (!final) read_some();
+    if (keys_.done()) return std::nullopt;
+    wait_for_input();
   }
 }
 
-bool FdKeyboard::wait_for_input(bool escape_pending) {
+void FdKeyboard::wait_for_input() {
   for (;;) {
+    int timeout = -1;
+    if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
+      timeout = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
+    }
     pollfd fds[2] = {{fd_, POLLIN, 0}, {signals_ ? signals_->fd() : -1, POLLIN, 0}};
-    const int ready = poll(fds, 2, escape_pending ? escape_wait_ms : -1);
-    if (ready == 0) return false;
+    const int ready = poll(fds, 2, timeout);
+    if (ready == 0) return;  // the deadline: the key stream resolves what it holds
     if (ready < 0) {
       if (errno == EINTR) continue;
-      ended_ = true;
-      return true;
+      keys_.end();
+      return;
     }
     if (fds[1].revents != 0) take_signals();
-    if (fds[0].revents != 0) return true;
+    if (fds[0].revents != 0) {
+      read_some();
+      return;
+    }
+  }
+}
+
+void FdKeyboard::wait_readable(int fd) {
+  for (;;) {
+    // A Ctrl-C typed ahead ends the wait too, before the file is touched.
+    if (on_terminal_ && keys_.holds_interrupt()) throw ConsoleError::interrupted();
+    const bool watch_keys = on_terminal_ && !keys_.ended();
+    pollfd fds[3] = {{fd, POLLIN, 0},
+                     {watch_keys ? fd_ : -1, POLLIN, 0},
+                     {signals_ ? signals_->fd() : -1, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;  // the read that follows tells what went wrong
+    }
+    if (fds[2].revents != 0) take_signals();
+    if (fds[1].revents != 0) {
+      read_some();
+      continue;
+    }
+    if (fds[0].revents != 0) return;
   }
 }
 
@@ -69,17 +103,16 @@ void FdKeyboard::take_signals() {
 
 // One read of what is there; a hang-up, an error or the end of a pipe or file end the input.
 void FdKeyboard::read_some() {
-  if (ended_) return;
   char buffer[256];
   for (;;) {
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n > 0) {
-      pending_.append(buffer, static_cast<std::size_t>(n));
+      keys_.feed({buffer, static_cast<std::size_t>(n)}, now());
       return;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    ended_ = true;
+    keys_.end();
     return;
   }
 }

@@ -1,12 +1,13 @@
 // The keyboard on a file descriptor: a terminal in raw mode, or the bytes of a pipe or a file.
-// Bytes become keys through the key decoder; the wait for them also watches for signals.
+// Bytes become keys through the key stream; the wait for them also watches for signals.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "console/host.h"
+#include "console/key_stream.h"
+#include "terminal/file_bytes.h"
 #include "terminal/signal_watch.h"
 
 namespace almanac {
@@ -20,32 +21,35 @@ struct TerminalEvents {
   std::function<void()> continued;
 };
 
-class FdKeyboard : public Keyboard {
+class FdKeyboard : public Keyboard, public InputWatch {
  public:
-  // escape_timeout: a lone ESC is the Escape key once nothing has followed it for about 50 ms,
-  // as a terminal sends a key's sequence at once; without it (a pipe) the ESC waits for the next
-  // byte or the end of input. signals may be null. With events.suspend set, Ctrl-Z suspends
-  // instead of being a key.
-  FdKeyboard(int fd, bool escape_timeout, SignalWatch* signals, TerminalEvents events = {});
+  // on_terminal: the bytes come from a terminal, so a key's bytes come at once and unfinished
+  // ones resolve after the key stream's waits; otherwise (a pipe) they wait for the next byte or
+  // the end of input. signals may be null. With events.suspend set, Ctrl-Z suspends instead of
+  // being a key.
+  FdKeyboard(int fd, bool on_terminal, SignalWatch* signals, TerminalEvents events = {});
 
   // The next key; nothing at the end of input (or a read error). A terminating signal throws
   // ConsoleError::signal.
   std::optional<Key> next_key() override;
 
+  // The wait for a file: on a terminal the keys are read on meanwhile, for a Ctrl-C; the keys
+  // of a pipe wait their turn, as a pipe's Ctrl-C is a key like any other.
+  void wait_readable(int fd) override;
+
  private:
-  // Waits for bytes, a signal or the Escape timeout; false when the timeout ran out.
-  bool wait_for_input(bool escape_pending);
+  // Waits for bytes, a signal or the key stream's deadline, and feeds what came.
+  void wait_for_input();
   void read_some();
   // Handles the signals that arrived: the terminal's events are passed on, any other signal
   // throws.
   void take_signals();
 
   int fd_;
-  bool escape_timeout_;
+  bool on_terminal_;
   SignalWatch* signals_;
   TerminalEvents events_;
-  std::string pending_;  // bytes read but not yet taken as keys
-  bool ended_ = false;
+  KeyStream keys_;
 };
 
 }  // namespace almanac

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include "console/console_error.h"
 
@@ -34,6 +34,20 @@ bool write_all(int fd, std::string_view bytes, const std::function<bool()>& give
   return true;
 }
 
+std::string write_failure(std::string_view stream, int error) {
+  return "cannot write to " + std::string(stream) + ": " +
+         error_reason(std::error_code(error, std::generic_category()));
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): who says it, then what, as the line reads
+bool print_to_stdout(std::string_view program, std::string_view text) {
+  if (write_all(STDOUT_FILENO, text)) return true;
+  const std::string line =
+      std::string(program) + ": " + write_failure("standard output", errno) + "\n";
+  static_cast<void>(write_all(STDERR_FILENO, line));
+  return false;
+}
+
 void FdSink::write(std::string_view bytes) {
   if (broken_) return;
   const auto ending = [this] { return signals_ && signals_->ending(); };
@@ -41,7 +55,7 @@ void FdSink::write(std::string_view bytes) {
   const int error = errno;
   broken_ = true;
   if (ending()) throw ConsoleError::signal(*signals_->ending());
-  throw ConsoleError::output("write error on " + name_ + ": " + std::strerror(error));
+  throw ConsoleError::output(write_failure(name_, error));
 }
 
 }  // namespace almanac

@@ -35,4 +35,12 @@ class FdSink : public ByteSink {
 [[nodiscard]] bool write_all(int fd, std::string_view bytes,
                              const std::function<bool()>& give_up = {});
 
+// What a failed write says: "cannot write to standard output: no space left on device".
+std::string write_failure(std::string_view stream, int error);
+
+// Writes text to standard output, for what a program prints without a console (its help or its
+// version): true once all of it is written; otherwise false, after one line on stderr,
+// "<program>: <what failed>".
+[[nodiscard]] bool print_to_stdout(std::string_view program, std::string_view text);
+
 }  // namespace almanac

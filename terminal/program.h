@@ -39,4 +39,13 @@ using AnswerForms = std::function<ArgumentAnswer(std::span<const std::string> op
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue, const AnswerForms& answers = {});
 
+class InputWatch;
+
+// The same for a dialogue that also reads files: its waits for a file watch the keyboard and the
+// signals through `watch` (terminal/file_bytes.h), so that Ctrl-C and a signal end the program
+// at once there too.
+int run_program(const ProgramInfo& info, int argc, char** argv,
+                const std::function<void(Console&, InputWatch&)>& dialogue,
+                const AnswerForms& answers = {});
+
 }  // namespace almanac

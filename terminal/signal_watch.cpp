@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
+
+#include "console/console_error.h"
 
 namespace almanac {
 namespace {
@@ -16,10 +19,11 @@ volatile sig_atomic_t signal_pipe_write = -1;
 volatile sig_atomic_t ending_signal = 0;
 volatile sig_atomic_t continued = 0;
 
-// The signals sent from outside that would end the program where it stands: caught, so that it
-// ends through its trap with the terminal restored.
-constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
-                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+// The signals that would end the program where it stands: caught, so that it ends through its
+// trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
+// ends the program quietly, as it ends any filter, and the write it broke fails.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE};
 
 bool ignored(int number) {
   struct sigaction current {};
@@ -30,7 +34,7 @@ bool ignored(int number) {
 extern "C" void queue_signal(int number) {
   const int saved_errno = errno;
   const auto byte = static_cast<unsigned char>(number);
-  if (::write(signal_pipe_write, &byte, 1) < 0) {
+  if (signal_pipe_write >= 0 && ::write(signal_pipe_write, &byte, 1) < 0) {
     // The pipe is full: enough signals are queued to end the wait already.
   }
   errno = saved_errno;
@@ -41,6 +45,8 @@ extern "C" void queue_ending_signal(int number) {
   queue_signal(number);
 }
 
+// Notes the continue, and queues it while a SignalWatch lives (the write fails harmlessly on
+// no pipe otherwise).
 extern "C" void queue_continue(int number) {
   continued = 1;
   queue_signal(number);
@@ -51,7 +57,10 @@ extern "C" void queue_continue(int number) {
 SignalWatch::SignalWatch(bool window_changes, bool job_control) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("cannot make the signal pipe");
+  if (pipe(fds) != 0) {
+    throw std::runtime_error("cannot make the signal pipe: " +
+                             error_reason(std::error_code(errno, std::generic_category())));
+  }
   for (int fd : fds) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -82,7 +91,6 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control) {
     catch_signal(SIGTSTP, queue_signal, SA_RESTART);
     catch_signal(SIGCONT, queue_continue, SA_RESTART);
   }
-  catch_signal(SIGPIPE, SIG_IGN, 0);
 }
 
 SignalWatch::~SignalWatch() {
@@ -92,16 +100,27 @@ SignalWatch::~SignalWatch() {
   signal_pipe_write = -1;
 }
 
-bool SignalWatch::stop_process() {
+bool stop_process_group(int stop_signal) {
   struct sigaction stop {};
   sigemptyset(&stop.sa_mask);
   stop.sa_handler = SIG_DFL;
-  struct sigaction caught {};
-  sigaction(SIGTSTP, &stop, &caught);
+  struct sigaction note {};
+  sigemptyset(&note.sa_mask);
+  note.sa_handler = queue_continue;
+  note.sa_flags = SA_RESTART;
+  struct sigaction stop_before {
+  }, continue_before{};
+  sigaction(stop_signal, &stop, &stop_before);
+  sigaction(SIGCONT, &note, &continue_before);
   continued = 0;
-  kill(0, SIGTSTP);  // the signal lands before kill returns: here the process stops
-  sigaction(SIGTSTP, &caught, nullptr);
+  kill(0, stop_signal);  // the signal lands before kill returns: here the process stops
+  sigaction(SIGCONT, &continue_before, nullptr);
+  sigaction(stop_signal, &stop_before, nullptr);
   return continued != 0;
+}
+
+bool SignalWatch::stop_process() {
+  return stop_process_group(SIGTSTP);
 }
 
 std::optional<int> SignalWatch::ending() const {

@@ -1,9 +1,8 @@
 // Signals turned into something a wait can see. While a SignalWatch lives, the signals that
-// would end the program from outside (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the like, unless
-// they were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
-// control, are caught and queued on a self-pipe; SIGPIPE is ignored so that a closed output
-// shows up as a write error. The handlers before it come back when it goes. At most one lives
-// at a time.
+// would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and the like, unless they
+// were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
+// control, are caught and queued on a self-pipe. The handlers before it come back when it goes.
+// At most one lives at a time.
 #pragma once
 
 #include <signal.h>
@@ -45,5 +44,11 @@ class SignalWatch {
   bool job_control_ = false;
   std::vector<Saved> saved_;
 };
+
+// Stops the process group with stop_signal (SIGTSTP, or SIGTTIN for a program in the background)
+// as its default action would, and returns once the process is continued: true then, with the
+// SIGCONT queued when a SignalWatch lives. False when the kernel dropped the stop, as it does for
+// a group that no shell could continue (the program run as a session leader).
+bool stop_process_group(int stop_signal);
 
 }  // namespace almanac

@@ -32,9 +32,9 @@ bool TerminalDisplay::fits() const {
   return window_.rows >= Screen::rows && window_.cols >= Screen::cols;
 }
 
-void TerminalDisplay::show(const Screen& screen, Moment) {
+void TerminalDisplay::show(const Screen& screen, Moment moment) {
   last_ = screen;
-  draw();
+  if (moment != Moment::end) draw();
 }
 
 void TerminalDisplay::window_changed() {
@@ -50,8 +50,20 @@ void TerminalDisplay::give_back() {
   shows_ = Shows::other;
 }
 
+void TerminalDisplay::end_kept() {
+  if (!last_) return;
+  // Below the notice the cursor is on a fresh line already.
+  draw(shows_ == Shows::notice ? "" : "\x1b[0m\x1b[" + std::to_string(Screen::rows) + "H\r\n");
+}
+
+void TerminalDisplay::end_cleared() {
+  out_.write(clear_window);
+  renderer_.forget();
+  shows_ = Shows::other;
+}
+
 // Sends the next frame; or the notice, once, while the window is too small.
-void TerminalDisplay::draw() {
+void TerminalDisplay::draw(std::string_view after) {
   std::string bytes;
   if (!fits()) {
     if (shows_ == Shows::notice) return;
@@ -68,6 +80,7 @@ void TerminalDisplay::draw() {
     renderer_.forget();
   }
   renderer_.render(*last_, bytes);
+  bytes += after;
   out_.write(bytes);
   shows_ = Shows::frame;
 }

@@ -25,6 +25,7 @@ class TerminalDisplay : public Display {
   TerminalDisplay(ByteSink& out, std::function<WindowSize()> window_size, std::string program,
                   bool utf8, bool colour = true);
 
+  // The screen at the end is kept until the end is known: end_kept or end_cleared draws it.
   void show(const Screen& screen, Moment moment) override;
 
   // The window was resized: asks its size again and shows the notice, or the last screen
@@ -35,9 +36,18 @@ class TerminalDisplay : public Display {
   // where the shell goes on. The next show draws the whole screen again.
   void give_back();
 
+  // The end through the trap or a signal: the last screen stays, and the cursor goes to a fresh
+  // line below it in default colours, so that a message and the shell's prompt come under the
+  // picture, not inside it.
+  void end_kept();
+  // The normal end, on the cleared screen: default colours, and the window cleared in the
+  // terminal's own, so that a light terminal is light again.
+  void end_cleared();
+
  private:
   bool fits() const;
-  void draw();
+  // Sends the last screen, then `after`.
+  void draw(std::string_view after = {});
 
   // What the window holds.
   enum class Shows { other, frame, notice };

@@ -24,12 +24,6 @@ bool writable_now(int fd) {
   return poll(&out, 1, 0) == 1 && (out.revents & POLLOUT) != 0;
 }
 
-volatile sig_atomic_t continued = 0;
-
-extern "C" void note_continued(int) {
-  continued = 1;
-}
-
 bool stops_on(int number) {
   struct sigaction current {};
   sigaction(number, nullptr, &current);
@@ -42,18 +36,10 @@ bool stops_on(int number) {
 
 void wait_for_foreground(int fd) {
   if (!stops_on(SIGTTIN)) return;
-  struct sigaction note {
-  }, before{};
-  sigemptyset(&note.sa_mask);
-  note.sa_handler = note_continued;
-  sigaction(SIGCONT, &note, &before);
   for (pid_t front = tcgetpgrp(fd); front != -1 && front != getpgrp(); front = tcgetpgrp(fd)) {
-    continued = 0;
-    kill(0, SIGTTIN);  // the signal lands before kill returns: here the group stops
     // Not stopped: the group is one that no shell could continue, and the stop was dropped.
-    if (!continued) break;
+    if (!stop_process_group(SIGTTIN)) break;
   }
-  sigaction(SIGCONT, &before, nullptr);
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in before out, as everywhere

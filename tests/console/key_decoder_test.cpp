@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::optional<DecodedKey> need_more = std::nullopt;
 
+// 100 times "1;": the parameters of a sequence far longer than any key's.
+const std::string long_parameters = [] {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "1;";
+  return text;
+}();
+
 std::optional<DecodedKey> key(Key k, std::size_t used) {
   return DecodedKey{k, used};
 }
@@ -67,11 +74,13 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
       {"ESC [ waits", "\x1b[", false, need_more},
       {"ESC [ 1 ; waits", "\x1b[1;", false, need_more},
       {"ESC O waits", "\x1bO", false, need_more},
-      {"ESC [ at the end: Escape, the rest its own keys", "\x1b[1", true, key(Key::escape, 1)},
-      {"ESC O at the end", "\x1bO", true, key(Key::escape, 1)},
-      {"ESC [ broken by a control byte", "\x1b[1\r", false, key(Key::escape, 1)},
-      {"ESC O then a control byte", "\x1bO\r", false, key(Key::escape, 1)},
-      {"an endless sequence", "\x1b[" + std::string(40, '1'), false, key(Key::escape, 1)},
+      {"ESC [ unfinished at the end is one key", "\x1b[1", true, key(Key::no_code, 3)},
+      {"ESC O at the end", "\x1bO", true, key(Key::no_code, 2)},
+      {"ESC [ cut short by a control byte", "\x1b[1\r", false, key(Key::no_code, 3)},
+      {"ESC O then a control byte", "\x1bO\r", false, key(Key::no_code, 2)},
+      {"a long sequence waits for its end", "\x1b[" + std::string(40, '1'), false, need_more},
+      {"a long sequence is one key", "\x1b[" + long_parameters + "Dx", false,
+       key(Key::no_code, 203)},
 
       {"é", "\xc3\xa9!", false, key(Key::no_code, 2)},
       {"€", "\xe2\x82\xac", false, key(Key::no_code, 3)},
@@ -103,9 +112,10 @@ TEST(KeyDecoder, ResolvesAWholeInput) {
     std::vector<Key> keys;
   };
   const Case cases[] = {
+      {"an unfinished sequence is one key", "\x1b[1", {Key::no_code}},
       {"Escape, then the bytes after it",
-       "\x1b[1",
-       {Key::escape, Key::character('['), Key::character('1')}},
+       "\x1bx[",
+       {Key::escape, Key::character('x'), Key::character('[')}},
       {"keys around sequences",
        "a\x1b[Db\x1bOA\x1b",
        {Key::character('a'), Key::cursor_left, Key::character('b'), Key::no_code, Key::escape}},

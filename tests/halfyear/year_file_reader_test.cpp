@@ -13,12 +13,14 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "console/console_error.h"
 #include "halfyear/year_file.h"
 #include "halfyear/year_file_host.h"
+#include "terminal/file_bytes.h"
 #include "tests/halfyear/halfyear_run.h"
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
@@ -93,7 +95,7 @@ const ReaderCase reader_cases[] = {
     // With CR LF line ends a blank line is an empty field.
     {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
     {"empty.dat", {}, "cannot read YEAR11.DAT: the file ends before line 1 is complete"},
-    {"", {}, "cannot read YEAR11.DAT: Is a directory"},
+    {"", {}, "cannot read YEAR11.DAT: is a directory"},
     // Endless: read only as far as 24 fields of 255 characters go.
     {"/dev/zero", Lines(24, std::string(255, '\0')), ""},
 };
@@ -116,10 +118,10 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
     place(c, folder.path());
     const fs::path folders[] = {folder.path()};
     if (c.failure.empty()) {
-      EXPECT_EQ(load_year_file(folders, 11), as_year_lines(c.lines));
+      EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(c.lines));
     } else {
       try {
-        load_year_file(folders, 11);
+        load_year_file(folders, 11, file_opener(nullptr));
         ADD_FAILURE() << "read without an error";
       } catch (const ConsoleError& error) {
         EXPECT_EQ(error.kind(), ConsoleError::Kind::file);
@@ -168,20 +170,19 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder second;
   const fs::path folders[] = {first.path(), second.path()};
   const fs::path files = HALFYEAR_FILES_DIR;
-  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
   fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11), as_year_lines(numbered(1, 24)));
+  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(numbered(1, 24)));
   fs::copy_file(files / "unquoted-lines.dat", first.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11)[0], "01  ");
+  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr))[0], "01  ");
   fs::remove(first.path() / "YEAR11.DAT");
   fs::create_directory(first.path() / "YEAR11.DAT");
-  EXPECT_THROW(load_year_file(folders, 11), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
 }
 
-// A FIFO of the file's name holds the program in its open until a writer comes; a signal from
-// outside ends that wait, and the run ends as that signal, not as a file it could not read.
+// A FIFO of the file's name holds the program until a writer comes; a signal from outside ends
+// that wait, and the run ends as that signal, not as a file it could not read.
 TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
-  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
   const TempFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
   const std::string err_path = (folder.path() / "err").string();
@@ -201,13 +202,64 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(keys[0]);
-  EXPECT_TRUE(poll_until([&] { return wait_channel(pid).find("partner") != std::string::npos; }))
-      << "halfyear never waited for a writer of the FIFO";
+  const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+  EXPECT_TRUE(poll_until([&] { return has_open(pid, fifo); })) << "halfyear never opened the FIFO";
   kill(pid, SIGTERM);
   EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
   close(keys[1]);
   std::ifstream err(err_path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+}
+
+// A file that is nowhere names the folders searched as a user reads them; one that cannot be
+// opened says why, in the words of the rest of the line.
+TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
+  struct Case {
+    std::vector<fs::path> folders;
+    std::errc error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{".", "/usr/bin/../share/almanac"},
+       std::errc::no_such_file_or_directory,
+       "not found in the current directory or /usr/share/almanac"},
+      {{"./", "/a/b/", "/c"},
+       std::errc::not_a_directory,
+       "not found in the current directory, /a/b or /c"},
+      {{"/data"}, std::errc::no_such_file_or_directory, "not found in /data"},
+      {{}, std::errc::no_such_file_or_directory, "not found"},
+      {{".", "/data"}, std::errc::permission_denied, "permission denied"},
+      {{"."}, std::errc::io_error, "input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto refuse = [&](const fs::path&) -> ByteSource {
+      throw std::system_error(std::make_error_code(c.error));
+    };
+    try {
+      load_year_file(c.folders, 11, refuse);
+      ADD_FAILURE() << "read without an error";
+    } catch (const ConsoleError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot read YEAR11.DAT: " + c.message);
+    }
+  }
+}
+
+// The real program says so too, naming the folder beside itself: here a copy of it with no
+// year files there.
+TEST(YearFileReader, TheProgramSaysWhereItLooked) {
+  const TempFolder install;
+  fs::create_directories(install.path() / "bin");
+  const fs::path binary = install.path() / "bin" / "halfyear";
+  fs::copy_file(HALFYEAR_BINARY, binary);
+  const TempFolder empty;
+  const ProgramRun run = run_binary(binary.string(), "n1990\r", {}, empty.path());
+  EXPECT_EQ(run.status, 1);
+  const std::string start = "halfyear: cannot read YEAR11.DAT: not found in the current directory";
+  EXPECT_EQ(run.err.substr(0, start.size()), start);
+  EXPECT_NE(run.err.find((install.path() / "share" / "almanac").string()), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
 }
 
 TEST(YearFileReader, NamesTheFileOfAClass) {
@@ -217,10 +269,11 @@ TEST(YearFileReader, NamesTheFileOfAClass) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(year_file_name(number), name);
     try {
-      load_year_file(folders, number);
+      load_year_file(folders, number, file_opener(nullptr));
       ADD_FAILURE() << name << " read from an empty folder";
     } catch (const ConsoleError& error) {
-      EXPECT_EQ(std::string(error.what()), "cannot read " + name + ": no such file");
+      EXPECT_EQ(std::string(error.what()),
+                "cannot read " + name + ": not found in " + empty.path().string());
     }
   }
 }

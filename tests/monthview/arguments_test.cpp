@@ -175,7 +175,7 @@ TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
     const ProgramRun run = run_binary(
         "/bin/sh", "", {"-c", "exec \"$0\" \"$1\" >/dev/full", MONTHVIEW_BINARY, option});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "monthview: write error on standard output: No space left on device\n");
+    EXPECT_EQ(run.err, "monthview: cannot write to standard output: no space left on device\n");
   }
 }
 

@@ -60,6 +60,15 @@ std::string read_to_end(int fd) {
   return text;
 }
 
+bool has_open(pid_t pid, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
+    if (std::filesystem::read_symlink(fd.path(), error) == file) return true;
+  }
+  return false;
+}
+
 std::string wait_channel(pid_t pid) {
   std::string function;
   std::ifstream("/proc/" + std::to_string(pid) + "/wchan") >> function;

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ namespace almanac {
 
 // What `fd` gives up to the end of input, or what came before 20 seconds passed.
 std::string read_to_end(int fd);
+
+// Whether the process has the file open (the file's real path, as /proc shows it).
+bool has_open(pid_t pid, const std::filesystem::path& file);
 
 // The kernel function a process waits in, as /proc shows it ("pipe_write", "wait_for_partner");
 // "0" while it runs, empty once it is gone.

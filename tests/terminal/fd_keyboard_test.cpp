@@ -3,10 +3,14 @@
 #include "terminal/fd_keyboard.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/console_error.h"
@@ -48,9 +52,7 @@ TEST(FdKeyboard, ReadsKeysUntilTheEndOfInput) {
   const Case cases[] = {
       {"keys and a line end", "ab\r", {Key::character('a'), Key::character('b'), Key::enter}},
       {"ESC at the end is Escape", "x\x1b", {Key::character('x'), Key::escape}},
-      {"an unfinished sequence at the end",
-       "\x1b[1",
-       {Key::escape, Key::character('['), Key::character('1')}},
+      {"an unfinished sequence at the end", "\x1b[1", {Key::no_code}},
       {"sequences", "\x1b[D\x1bOD\x1b[A", {Key::cursor_left, Key::cursor_left, Key::no_code}},
       {"a UTF-8 character", "\xc3\xa9\x7f", {Key::no_code, Key::backspace}},
       {"Ctrl-C", "\x03", {Key::interrupt}},
@@ -78,6 +80,37 @@ TEST(FdKeyboard, ALoneEscapeIsEscapeAfterTheTimeout) {
   EXPECT_EQ(keyboard.next_key(), Key::escape);
   input.put("\x1b[D");
   EXPECT_EQ(keyboard.next_key(), Key::cursor_left);
+}
+
+// On a pty in raw mode, as a slow link delivers them: ESC [ with its D 200 ms later is
+// cursor-left, and a sequence far longer than any key's is one key, neither of them text.
+TEST(FdKeyboard, SplitAndLongSequencesOnAPtyAreOneKeyEach) {
+  int controller = -1;
+  int terminal = -1;
+  ASSERT_EQ(openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+  termios raw{};
+  tcgetattr(terminal, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(terminal, TCSANOW, &raw);
+  std::string long_sequence = "\x1b[";
+  for (int i = 0; i < 100; ++i) long_sequence += "1;";
+  long_sequence += "D";
+  const std::string first = "ab\x1b[";
+  ASSERT_EQ(write(controller, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  std::thread slow_link([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string rest = "D" + long_sequence + "x";
+    EXPECT_EQ(write(controller, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+  });
+  FdKeyboard keyboard(terminal, true, nullptr);
+  std::vector<Key> keys;
+  keys.reserve(5);
+  for (int i = 0; i < 5; ++i) keys.push_back(keyboard.next_key().value_or(Key::escape));
+  slow_link.join();
+  EXPECT_EQ(keys, (std::vector<Key>{Key::character('a'), Key::character('b'), Key::cursor_left,
+                                    Key::no_code, Key::character('x')}));
+  close(terminal);
+  close(controller);
 }
 
 TEST(FdKeyboard, ASignalEndsTheWaitEvenWithKeysBuffered) {
@@ -134,23 +167,20 @@ TEST(FdKeyboard, SuspendAndContinueAreEventsNotKeys) {
 }
 
 TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
-  struct sigaction before_term {
-  }, before_pipe{};
-  sigaction(SIGTERM, nullptr, &before_term);
-  sigaction(SIGPIPE, nullptr, &before_pipe);
-  {
-    SignalWatch signals(false, false);
-    struct sigaction during {};
-    sigaction(SIGPIPE, nullptr, &during);
-    EXPECT_EQ(during.sa_handler, SIG_IGN);
-    sigaction(SIGTERM, nullptr, &during);
-    EXPECT_NE(during.sa_handler, before_term.sa_handler);
+  for (const int number : {SIGTERM, SIGPIPE}) {
+    SCOPED_TRACE(number);
+    struct sigaction before {};
+    sigaction(number, nullptr, &before);
+    {
+      SignalWatch signals(false, false);
+      struct sigaction during {};
+      sigaction(number, nullptr, &during);
+      EXPECT_NE(during.sa_handler, before.sa_handler);
+    }
+    struct sigaction after {};
+    sigaction(number, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
   }
-  struct sigaction after {};
-  sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before_term.sa_handler);
-  sigaction(SIGPIPE, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before_pipe.sa_handler);
 }
 
 }  // namespace

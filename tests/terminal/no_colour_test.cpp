@@ -15,7 +15,8 @@
 namespace almanac {
 namespace {
 
-// Shows each screen and looks at the model after it.
+// Shows each screen and looks at the model after it; the end's screen is drawn once the kind
+// of end is known, so not at its show.
 struct NoColourTerminal : Display {
   void show(const Screen& screen, Moment moment) override {
     display.show(screen, moment);
@@ -23,6 +24,7 @@ struct NoColourTerminal : Display {
     bytes += sink.text;
     sink.text.clear();
     ++shows;
+    if (moment == Moment::end) return;
     for (int row = 1; row <= Screen::rows; ++row) {
       for (int col = 1; col <= Screen::cols; ++col) {
         const VtCell& cell = model.at(row, col);

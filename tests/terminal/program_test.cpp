@@ -18,6 +18,7 @@
 #include "console/key_decoder.h"
 #include "console/memory_host.h"
 #include "console/plain_display.h"
+#include "terminal/fd_sink.h"
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -170,10 +171,34 @@ TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
   }
 }
 
-TEST(Program, AClosedStdoutEndsTheRunCleanly) {
-  const ProgramRun finished = Probe({}, "njan\r", false, true).finish();
+// A reader that closes the pipe early, before the first page or after some, ends the program
+// quietly as SIGPIPE ends a filter: 128 + SIGPIPE, nothing on stderr.
+TEST(Program, AReaderThatClosesThePipeEndsTheRunQuietly) {
+  const ProgramRun at_once = Probe({}, "njan\r", false, true).finish();
+  EXPECT_EQ(at_once.status, 128 + SIGPIPE);
+  EXPECT_EQ(at_once.err, "");
+
+  Probe probe({}, "n", true, false);
+  ASSERT_TRUE(probe.read_until("NAME?"));
+  close(probe.out);
+  probe.out = -1;
+  ASSERT_EQ(write(probe.in, "jan\r", 4), 4);
+  const ProgramRun later = probe.finish();
+  EXPECT_EQ(later.status, 128 + SIGPIPE);
+  EXPECT_EQ(later.err, "");
+}
+
+// With SIGPIPE ignored by whoever started it, a closed pipe is a write error like any other.
+TEST(Program, ABrokenPipeWithSigpipeIgnoredIsAWriteError) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &before);
+  Probe probe({}, "njan\r", false, true);
+  sigaction(SIGPIPE, &before, nullptr);
+  const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 1);
-  EXPECT_EQ(finished.err, "probe: write error on standard output: Broken pipe\n");
+  EXPECT_EQ(finished.err, "probe: cannot write to standard output: broken pipe\n");
 }
 
 // The probe started with its standard files set up by `arrange` (stdin on /dev/null, stdout and
@@ -219,7 +244,12 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
        "probe: end of input"},
       {"stdout closed",
        [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 1); },
-       "probe: write error on standard output: Bad file descriptor"},
+       "probe: cannot write to standard output: bad file descriptor"},
+      {"stdout full",
+       [](posix_spawn_file_actions_t* actions) {
+         posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
+       },
+       "probe: cannot write to standard output: no space left on device"},
       {"stderr a pipe nobody reads",
        [&](posix_spawn_file_actions_t* actions) {
          posix_spawn_file_actions_adddup2(actions, broken[1], 2);
@@ -243,7 +273,7 @@ TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
   const ProgramRun finished =
       run_binary("/bin/sh", "", {"-c", "ulimit -n 4 && exec \"$0\"", PROBE_BINARY});
   EXPECT_EQ(finished.status, 1);
-  EXPECT_EQ(finished.err, "probe: cannot make the signal pipe\n");
+  EXPECT_EQ(finished.err, "probe: cannot make the signal pipe: too many open files\n");
 }
 
 // A signal that was ignored when the program started (nohup) stays ignored.
@@ -325,12 +355,34 @@ TEST(Program, ASignalEndsTheRunOnATerminalThatStoppedReading) {
 }
 
 TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
-  Probe probe({}, "n", true, false);
-  ASSERT_TRUE(probe.read_until("NAME?"));
-  kill(probe.pid, SIGTERM);
-  const ProgramRun finished = probe.finish();
-  EXPECT_EQ(finished.status, 128 + SIGTERM);
-  EXPECT_EQ(finished.err, "");
+  for (const int number : {SIGTERM, SIGPIPE}) {
+    SCOPED_TRACE(number);
+    Probe probe({}, "n", true, false);
+    ASSERT_TRUE(probe.read_until("NAME?"));
+    kill(probe.pid, number);
+    const ProgramRun finished = probe.finish();
+    EXPECT_EQ(finished.status, 128 + number);
+    EXPECT_EQ(finished.err, "");
+  }
+}
+
+// What a program prints without a console: all of it, or one line that says what failed.
+TEST(Program, PrintingToStdoutSaysWhatFailed) {
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    _exit(print_to_stdout("probe", "some help\n") ? 0 : 1);
+  }
+  close(err[1]);
+  const std::string said = read_to_end(err[0]);
+  close(err[0]);
+  EXPECT_EQ(wait_for_status(pid), 1);
+  EXPECT_EQ(said, "probe: cannot write to standard output: no space left on device\n");
 }
 
 }  // namespace

@@ -59,6 +59,53 @@ TEST(TerminalDisplay, ASmallWindowGetsANoticeUntilItIsLargeEnough) {
   EXPECT_TRUE(shows_screen(terminal.model, screen, true));
 }
 
+// The end through the trap or a signal keeps the screen, and leaves the cursor on a fresh line
+// below it in default colours: the message after it lands under the picture.
+TEST(TerminalDisplay, AKeptEndPutsTheCursorBelowTheScreen) {
+  WatchedTerminal terminal(true, {30, 80});
+  Screen screen = title_screen();
+  terminal.show(screen, Moment::wait);
+  screen.cursor_row = 11;
+  screen.cursor_col = 35;
+  screen.cursor_visible = true;
+  terminal.show(screen, Moment::end);
+  const std::size_t before = terminal.sink.text.size();
+  terminal.display.end_kept();
+  terminal.model.feed(terminal.sink.text.substr(before) + "probe: a message\r\n");
+  EXPECT_TRUE(shows_screen(terminal.model, screen, true, false));
+  EXPECT_EQ(terminal.model.at(26, 1).glyph, "p");
+  EXPECT_EQ(terminal.model.at(26, 1).fg, -1);
+  EXPECT_EQ(terminal.model.at(26, 1).bg, -1);
+  EXPECT_EQ(terminal.model.cursor_row(), 27);
+  EXPECT_EQ(terminal.model.cursor_col(), 1);
+}
+
+// The normal end, on the screen the program cleared in black: the window is cleared in the
+// terminal's own colours instead, so a light terminal does not stay black.
+TEST(TerminalDisplay, ANormalEndClearsInTheTerminalsOwnColours) {
+  WatchedTerminal terminal(true);
+  MemoryHost host;
+  Console console(host, host);
+  draw_title_screen(console, 4, monthview_title_lines);
+  terminal.show(console.screen(), Moment::wait);
+  console.set_colours(3, 8);
+  console.clear_screen();
+  console.end_program();
+  terminal.show(console.screen(), Moment::end);
+  const std::size_t before = terminal.sink.text.size();
+  terminal.display.end_cleared();
+  terminal.model.feed(terminal.sink.text.substr(before));
+  EXPECT_TRUE(terminal.model.faults().empty());
+  for (int row = 1; row <= Screen::rows; ++row) {
+    for (int col = 1; col <= Screen::cols; ++col) {
+      const VtCell& cell = terminal.model.at(row, col);
+      ASSERT_TRUE(cell.glyph == " " && cell.fg == -1 && cell.bg == -1) << row << "," << col;
+    }
+  }
+  EXPECT_EQ(terminal.model.cursor_row(), 1);
+  EXPECT_EQ(terminal.model.cursor_col(), 1);
+}
+
 TEST(TerminalDisplay, AWindowOfUnknownSizeCountsAsLargeEnough) {
   WatchedTerminal terminal(true, {0, 0});
   terminal.model = VtModel(25, 80);

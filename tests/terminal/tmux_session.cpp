@@ -92,8 +92,9 @@ void TmuxSession::record_output(const std::string& name) const {
   tmux({"pipe-pane", "-o", "cat >> '" + folder_ + "/" + name + "'"});
 }
 
-std::string TmuxSession::capture() const {
-  return tmux({"capture-pane", "-p", "-e", "-N"});
+std::string TmuxSession::capture(int history) const {
+  if (history == 0) return tmux({"capture-pane", "-p", "-e", "-N"});
+  return tmux({"capture-pane", "-p", "-e", "-N", "-S", std::to_string(-history)});
 }
 
 std::string TmuxSession::text() const {

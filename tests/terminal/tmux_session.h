@@ -30,8 +30,9 @@ class TmuxSession {
   // that name in the folder.
   void record_output(const std::string& name) const;
 
-  // The window's 25 rows with their colour sequences, trailing blanks kept.
-  std::string capture() const;
+  // The window's 25 rows with their colour sequences, trailing blanks kept; after the last
+  // `history` rows that scrolled off its top.
+  std::string capture(int history = 0) const;
   // The window's rows as plain text.
   std::string text() const;
   // "row col visible" of the cursor, counted from 1; visible is 1 or 0.

@@ -1,10 +1,15 @@
 // The probe on a real terminal, tmux: what the window shows, cell by cell and in colour, at each
 // wait; the field keys; and the terminal's modes, its cursor and the exit status after every
 // kind of end. Each test has a tmux server of its own and waits for what it expects to see.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -64,17 +69,75 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return ::testing::AssertionSuccess();
 }
 
-// Polls the window until it shows the screen; the last difference once the deadline passed.
+// Polls the window until the check holds; its last difference once the deadline passed.
+::testing::AssertionResult pane_until(const std::function<::testing::AssertionResult()>& check) {
+  ::testing::AssertionResult result = ::testing::AssertionFailure();
+  if (!poll_until([&] {
+        result = check();
+        return static_cast<bool>(result);
+      })) {
+    return result << " (still so once the polling time passed)";
+  }
+  return result;
+}
+
 ::testing::AssertionResult pane_shows(const TmuxSession& session, const Screen& screen,
                                       bool utf8 = true) {
-  ::testing::AssertionResult shown = ::testing::AssertionFailure();
-  if (!poll_until([&] {
-        shown = pane_shows_now(session, screen, utf8);
-        return static_cast<bool>(shown);
-      })) {
-    return shown << " (still so once the polling time passed)";
+  return pane_until([&] { return pane_shows_now(session, screen, utf8); });
+}
+
+// The window after an end that keeps the screen: the line end under the picture scrolled it up
+// by one row, into the window's history; below it the cursor, shown, on a fresh row.
+::testing::AssertionResult pane_keeps_now(const TmuxSession& session, const Screen& screen) {
+  std::istringstream rows(session.capture(1));
+  VtModel model(Screen::rows + 1, Screen::cols);
+  int row = 0;
+  for (std::string line; std::getline(rows, line) && row < Screen::rows + 1;) {
+    model.feed("\x1b[" + std::to_string(++row) + "H" + line);
   }
-  return shown;
+  ::testing::AssertionResult cells = shows_screen(model, screen, true, false);
+  if (!cells) return cells;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    if (model.at(Screen::rows + 1, col).glyph != " ") {
+      return ::testing::AssertionFailure() << "the row under the picture is not blank";
+    }
+  }
+  const std::string cursor = session.cursor();
+  if (cursor != "25 1 1")
+    return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult pane_keeps(const TmuxSession& session, const Screen& screen) {
+  return pane_until([&] { return pane_keeps_now(session, screen); });
+}
+
+// The window after a normal end: blank in the terminal's own colours, the cursor shown at the
+// top-left.
+::testing::AssertionResult pane_cleared_now(const TmuxSession& session) {
+  std::istringstream rows(session.capture());
+  VtModel model(Screen::rows, Screen::cols);
+  int row = 0;
+  for (std::string line; std::getline(rows, line) && row < Screen::rows;) {
+    model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+  }
+  for (int r = 1; r <= Screen::rows; ++r) {
+    for (int col = 1; col <= Screen::cols; ++col) {
+      const VtCell& cell = model.at(r, col);
+      if (cell.glyph != " " || cell.fg != -1 || cell.bg != -1) {
+        return ::testing::AssertionFailure() << "cell " << r << "," << col << ": '" << cell.glyph
+                                             << "' fg " << cell.fg << " bg " << cell.bg;
+      }
+    }
+  }
+  const std::string cursor = session.cursor();
+  if (cursor != "1 1 1")
+    return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult pane_cleared(const TmuxSession& session) {
+  return pane_until([&] { return pane_cleared_now(session); });
 }
 
 struct Ended {
@@ -92,10 +155,10 @@ class OnATerminal : public ::testing::Test {
   // The probe in a tmux window with these settings ("LC_ALL=C.UTF-8"). Around it the shell
   // keeps the terminal's modes before and after (stty -g), its pid, stderr and exit status in
   // files, then waits so that the window stays as the probe left it.
-  static std::unique_ptr<TmuxSession> start(const std::string& settings) {
+  static std::unique_ptr<TmuxSession> start(const std::string& settings,
+                                            const std::string& binary = PROBE_BINARY) {
     const std::string command =
-        "stty -g > before; " + settings +
-        " sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+        "stty -g > before; " + settings + " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
         "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
     auto session = std::make_unique<TmuxSession>(command);
     EXPECT_TRUE(session->wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
@@ -152,7 +215,7 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.err, "");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits[4]));  // cleared, the cursor shown at row 1, column 1
+  EXPECT_TRUE(pane_cleared(*session));  // in the terminal's own colours, the cursor at 1,1
 }
 
 TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
@@ -169,7 +232,7 @@ TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
   EXPECT_EQ(ended.status, 1);
   EXPECT_EQ(ended.err, "probe: illegal function call\n");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits.back()));
+  EXPECT_TRUE(pane_keeps(*session, waits.back()));
 }
 
 TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
@@ -184,11 +247,11 @@ TEST_F(OnATerminal, CtrlCEndsAtOnceAndKeepsTheScreen) {
   EXPECT_EQ(ended.status, 130);
   EXPECT_EQ(ended.err, "");
   EXPECT_TRUE(ended.modes_restored);
-  EXPECT_TRUE(pane_shows(*session, waits.back()));
+  EXPECT_TRUE(pane_keeps(*session, waits.back()));
 }
 
-// The screen is kept as the trap leaves it, the cursor shown where the console has it, so that
-// whatever the shell writes next does not scroll the screen away.
+// The screen is kept as the trap leaves it, with the cursor on a fresh line below it, so that
+// whatever the shell writes next comes under the picture.
 TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
   const std::vector<Screen> waits = expected_waits({});
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1}) {
@@ -198,7 +261,7 @@ TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
     const Ended ended = wait_for_end(*session);
     EXPECT_EQ(ended.status, 128 + signal_number);
     EXPECT_TRUE(ended.modes_restored);
-    EXPECT_TRUE(pane_shows(*session, waits.back()));
+    EXPECT_TRUE(pane_keeps(*session, waits.back()));
   }
 }
 
@@ -297,6 +360,36 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
     if (brought_forward) {
       EXPECT_EQ(ended.status, 130);
     }
+    EXPECT_TRUE(ended.modes_restored);
+  }
+}
+
+// halfyear with its year file a FIFO: Ctrl-C ends it at once, both while no writer has come and
+// while a writer has sent part of the file and stalls.
+TEST_F(OnATerminal, CtrlCEndsHalfyearWaitingForItsYearFile) {
+  for (const bool partly_written : {false, true}) {
+    SCOPED_TRACE(partly_written ? "a writer that stalls" : "no writer");
+    const auto session = start("LC_ALL=C.UTF-8", HALFYEAR_BINARY);
+    const std::filesystem::path fifo = std::filesystem::canonical(session->folder()) / "YEAR11.DAT";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    session->type("n");
+    ASSERT_TRUE(session->wait_for_text("PLEASE ENTER YEAR?"));
+    session->type("1990");
+    session->press({"Enter"});
+    ASSERT_TRUE(session->wait_for_text("---ONE MOMENT PLEASE---"));
+    int writer = -1;
+    if (partly_written) {
+      ASSERT_TRUE(poll_until([&] { return has_open(probe_pid(*session), fifo); }));
+      writer = open(fifo.c_str(), O_WRONLY);
+      ASSERT_GE(writer, 0);
+      const std::string part(500, ' ');
+      ASSERT_EQ(write(writer, part.data(), part.size()), 500);
+    }
+    session->press({"C-c"});
+    const Ended ended = wait_for_end(*session);
+    if (writer >= 0) close(writer);
+    EXPECT_EQ(ended.status, 130);
+    EXPECT_EQ(ended.err, "");
     EXPECT_TRUE(ended.modes_restored);
   }
 }

@@ -20,13 +20,14 @@ struct WatchedTerminal : Display {
   explicit WatchedTerminal(bool as_utf8, WindowSize size = {25, 80})
       : window(size), utf8(as_utf8), model(size.rows, size.cols) {}
 
-  // Shows the screen, then expects the model to show it while the window is large enough.
+  // Shows the screen, then expects the model to show it while the window is large enough; the
+  // end's screen once the end is drawn (end_kept).
   void show(const Screen& screen, Moment moment) override {
     const std::size_t before = sink.text.size();
     display.show(screen, moment);
     sends.push_back({moment, sink.text.substr(before)});
     model.feed(sends.back().bytes);
-    if (window.rows >= Screen::rows && window.cols >= Screen::cols) {
+    if (moment != Moment::end && window.rows >= Screen::rows && window.cols >= Screen::cols) {
       EXPECT_TRUE(shows_screen(model, screen, utf8)) << "after show " << sends.size();
     }
   }

@@ -1,0 +1,62 @@
+// Keys assembled from bytes as they arrive, over the key decoder. Pure: the caller reads the
+// bytes, says when they came, and waits for the next byte or the deadline this gives, whichever
+// comes first; a terminal host waits with poll, a browser host with a timer.
+//
+// A key's bytes may arrive split (a slow or remote link). A lone ESC is the Escape key once
+// nothing has followed it for a moment, as a terminal sends a key's sequence at once; but once
+// ESC [ or ESC O (or the lead byte of a UTF-8 character) has come, the bytes after it belong to
+// that key, and the wait for them is much longer. A key that never completes becomes one key
+// with no code, never Escape and loose letters.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/key.h"
+
+namespace almanac {
+
+class KeyStream {
+ public:
+  // Time as the caller counts it, from any fixed start.
+  using Time = std::chrono::milliseconds;
+
+  static constexpr Time escape_wait{50};
+  static constexpr Time sequence_wait{1000};
+
+  // timed: unfinished bytes resolve by the clock (a terminal); otherwise only at the end of
+  // input, as the bytes of a pipe come in their own time.
+  explicit KeyStream(bool timed) : timed_(timed) {}
+
+  // Bytes that arrived at `now`.
+  void feed(std::string_view bytes, Time now);
+  // No byte will come again: whatever is unfinished resolves.
+  void end();
+
+  // The next key complete at `now`, oldest first; nothing while it waits for bytes or for its
+  // deadline.
+  std::optional<Key> next(Time now);
+  // When the unfinished bytes become a key without more bytes; nothing when none are
+  // unfinished, or the stream is not timed.
+  std::optional<Time> deadline() const;
+  // Whether no byte will come again.
+  bool ended() const { return ended_; }
+  // Whether every key is taken and no byte will come.
+  bool done() const { return ended_ && keys_.empty(); }
+  // Whether a Ctrl-C has arrived and is not yet taken.
+  bool holds_interrupt() const;
+
+ private:
+  void decode(bool final);
+
+  bool timed_;
+  bool ended_ = false;
+  std::deque<Key> keys_;  // complete, not yet taken
+  std::string pending_;   // the bytes of one unfinished key, cut back to what decoding needs
+  Time last_byte_{0};
+};
+
+}  // namespace almanac

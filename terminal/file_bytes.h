@@ -1,0 +1,51 @@
+// Files read without losing the keyboard. A file may keep the program waiting (a FIFO that no one
+// writes yet, a writer that stalls); the program must still end at once on Ctrl-C or a signal.
+// So a file is opened without blocking, and each wait for its bytes also watches the keys and the
+// signal watch.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace almanac {
+
+// What a wait for a file watches besides it.
+class InputWatch {
+ public:
+  // Waits until fd has bytes to read, or its end. Keys typed meanwhile are kept as type-ahead; a
+  // Ctrl-C among them throws ConsoleError::interrupted, a signal to end the program
+  // ConsoleError::signal, and the terminal's own events are answered as at any wait.
+  virtual void wait_readable(int fd) = 0;
+
+ protected:
+  ~InputWatch() = default;
+};
+
+// A file opened for reading, piece by piece, and closed when done with.
+class FileBytes {
+ public:
+  // Throws std::system_error with the reason when it cannot be opened: no_such_file_or_directory
+  // when nothing of that name is there. watch may be null: the waits then watch the file alone.
+  FileBytes(const std::filesystem::path& path, InputWatch* watch);
+  ~FileBytes();
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  // The next piece, valid until the next call; empty at the end of the file. Throws
+  // std::system_error when the read fails.
+  std::string_view next_piece();
+
+ private:
+  int fd_;
+  InputWatch* watch_;
+  char buffer_[4096];
+};
+
+// The bytes of a file piece by piece, as a function; an empty piece is the end.
+using PieceSource = std::function<std::string_view()>;
+// Opens a file as FileBytes does, its waits watched by `watch` (which may be null).
+using FileOpener = std::function<PieceSource(const std::filesystem::path&)>;
+FileOpener file_opener(InputWatch* watch);
+
+}  // namespace almanac
