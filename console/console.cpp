@@ -19,7 +19,13 @@ constexpr std::size_t max_line_length = 255;
 Console::Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
 
 void Console::clear_screen() {
-  screen_.cells.fill(Cell{32, fg_, bg_});
+  // One blank, then the filled part copied onto the rest in doubling steps: a plain fill goes
+  // cell by cell, which made clearing the dearest step of a whole page.
+  auto& cells = screen_.cells;
+  cells[0] = Cell{32, fg_, bg_};
+  for (std::size_t filled = 1; filled < cells.size(); filled *= 2) {
+    std::copy_n(cells.begin(), std::min(filled, cells.size() - filled), cells.begin() + filled);
+  }
   screen_.cursor_row = 1;
   screen_.cursor_col = 1;
 }

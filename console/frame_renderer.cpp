@@ -1,9 +1,12 @@
 // The frame renderer. The terminal's cursor position is tracked so that a run of changed cells
 // needs one move at most, and the cheapest of a few moves is taken. Writing into column 80
 // leaves the position unknown: terminals differ in how they hold the pending wrap there.
+//
+// A row whose changed cells end in blanks may be erased from the first of them to column 80
+// instead (ECH, which fills with the background set, as xterm-compatible terminals do, and
+// leaves a wider window's cells beyond the screen alone), and the cells after that are not
+// blanks of that background drawn again: the cheaper way is taken.
 #include "console/frame_renderer.h"
-
-#include <array>
 
 #include "console/cp437.h"
 
@@ -43,8 +46,7 @@ void keep_shorter(std::string& best, std::string candidate) {
 
 void FrameRenderer::forget() {
   shown_.reset();
-  pen_ = Pen{};
-  row_ = col_ = 0;
+  terminal_ = Terminal{};
   cursor_shown_ = -1;
 }
 
@@ -68,32 +70,38 @@ bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
   return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
 }
 
-bool FrameRenderer::pen_fits(const Cell& cell) const {
-  if (!colour_) return true;
-  if (pen_.bg != background_of(cell)) return false;
-  return is_blank(cell) || (pen_.fg == foreground_of(cell) && pen_.blink == blink_of(cell));
+// Whether erasing in the colours of `blank` leaves `cell` as it should look.
+bool FrameRenderer::erases_to(const Cell& cell, const Cell& blank) const {
+  return is_blank(cell) && (!colour_ || background_of(cell) == background_of(blank));
 }
 
-void FrameRenderer::set_pen(const Cell& cell, std::string& out) {
-  if (pen_fits(cell)) return;
-  const bool known = pen_.fg >= 0 && pen_.bg >= 0 && pen_.blink >= 0;
+bool FrameRenderer::pen_fits(const Pen& pen, const Cell& cell) const {
+  if (!colour_) return true;
+  if (pen.bg != background_of(cell)) return false;
+  return is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
+}
+
+void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& out) const {
+  Pen& pen = terminal.pen;
+  if (pen_fits(pen, cell)) return;
+  const bool known = pen.fg >= 0 && pen.bg >= 0 && pen.blink >= 0;
   const bool blank = is_blank(cell);
   std::string params;
   auto add = [&params](int p) { params += (params.empty() ? "" : ";") + std::to_string(p); };
   if (!known) add(0);  // from a known state: no attribute of the terminal's own left on
   const int fg = foreground_of(cell);
-  if (!known || (!blank && pen_.fg != fg)) {
+  if (!known || (!blank && pen.fg != fg)) {
     add((fg < 8 ? 30 : 90) + ansi_colour[static_cast<std::size_t>(fg & 7)]);
-    pen_.fg = fg;
+    pen.fg = fg;
   }
   const int bg = background_of(cell);
-  if (!known || pen_.bg != bg) {
+  if (!known || pen.bg != bg) {
     add(40 + ansi_colour[static_cast<std::size_t>(bg)]);
-    pen_.bg = bg;
+    pen.bg = bg;
   }
   const int blink = blink_of(cell);
-  if (!known ? blink == 1 : (!blank && pen_.blink != blink)) add(blink == 1 ? 5 : 25);
-  if (!known || !blank) pen_.blink = blink;
+  if (!known ? blink == 1 : (!blank && pen.blink != blink)) add(blink == 1 ? 5 : 25);
+  if (!known || !blank) pen.blink = blink;
   out += "\x1b[" + params + "m";
 }
 
@@ -101,7 +109,9 @@ void FrameRenderer::set_pen(const Cell& cell, std::string& out) {
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
-std::string FrameRenderer::horizontal(const Screen& next, int row, int from, int to) const {
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
+std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, int row,
+                                      int from, int to) const {
   if (from == to) return {};
   if (to < from) {
     std::string best = csi(from - to, 'D');
@@ -113,31 +123,110 @@ std::string FrameRenderer::horizontal(const Screen& next, int row, int from, int
   std::string again;
   for (int col = from; col < to && again.size() < best.size(); ++col) {
     const Cell& cell = next.at(row, col);
-    if (!pen_fits(cell)) return best;
+    if (!pen_fits(terminal.pen, cell)) return best;
     again += glyph(cell);
   }
   keep_shorter(best, std::move(again));
   return best;
 }
 
-std::string FrameRenderer::move_bytes(const Screen& next, int row, int col) const {
-  if (row_ == row && col_ == col) return {};
+// Raw mode leaves output unprocessed, so a line feed goes straight down and keeps the column.
+std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& next, int row,
+                                      int col) const {
+  if (terminal.row == row && terminal.col == col) return {};
   std::string best = cursor_position(row, col);
-  if (row_ == 0) return best;
-  const int down = row - row_;
-  if (down == 0) {
-    keep_shorter(best, horizontal(next, row, col_, col));
-    keep_shorter(best, "\r" + horizontal(next, row, 1, col));
-    return best;
+  if (terminal.row == 0) return best;
+  const int down = row - terminal.row;
+  std::string vertical;
+  if (down > 0) {
+    vertical = csi(down, 'B');
+    if (down <= static_cast<int>(vertical.size()))
+      vertical = std::string(static_cast<std::size_t>(down), '\n');
+  } else if (down < 0) {
+    vertical = csi(-down, 'A');
   }
-  keep_shorter(
-      best, csi(down > 0 ? down : -down, down > 0 ? 'B' : 'A') + horizontal(next, row, col_, col));
-  if (down > 0 && down <= 2) {
-    std::string lines;
-    for (int i = 0; i < down; ++i) lines += "\r\n";
-    keep_shorter(best, lines + horizontal(next, row, 1, col));
-  }
+  keep_shorter(best, vertical + horizontal(terminal, next, row, terminal.col, col));
+  keep_shorter(best, vertical + "\r" + horizontal(terminal, next, row, 1, col));
   return best;
+}
+
+void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, int col,
+                              std::string& out) const {
+  const Cell& cell = next.at(row, col);
+  out += move_bytes(terminal, next, row, col);
+  set_pen(terminal, cell, out);
+  out += glyph(cell);
+  terminal.row = row;
+  terminal.col = col + 1;
+  if (col == Screen::cols) terminal.row = terminal.col = 0;
+}
+
+// The changed cells of one row as they are, or with the row erased from one of its blanks on,
+// whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
+// the next row must then be reached by an absolute move.
+void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+  RowCells changed{};
+  bool any = false;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    const bool differs = !shown_ || !looks_same(shown_->at(row, col), next.at(row, col));
+    changed[static_cast<std::size_t>(col)] = differs;
+    any = any || differs;
+  }
+  if (!any) return;
+
+  constexpr std::size_t lost_cursor = 3;
+  const auto cost = [](const std::string& bytes, const Terminal& after) {
+    return bytes.size() + (after.row == 0 ? lost_cursor : 0);
+  };
+  // The plain way, and where it stands before each column: an erase draws the same up to
+  // where it starts.
+  std::array<std::size_t, Screen::cols + 1> plain_length{};
+  std::array<Terminal, Screen::cols + 1> plain_terminal{};
+  Terminal plain_end = terminal_;
+  std::string plain;
+  int last_changed = 0;
+  for (int col = 1; col <= Screen::cols; ++col) {
+    plain_length[static_cast<std::size_t>(col)] = plain.size();
+    plain_terminal[static_cast<std::size_t>(col)] = plain_end;
+    if (!changed[static_cast<std::size_t>(col)]) continue;
+    draw_cell(plain_end, next, row, col, plain);
+    last_changed = col;
+  }
+  std::string best = plain;
+  Terminal best_terminal = plain_end;
+
+  // An erase starts at a changed blank that ends a run of other cells, or at any blank right
+  // after a changed cell, where the cursor stands once that is drawn; and only with something
+  // changed from there on.
+  std::string bytes;
+  for (int from = 1; from <= last_changed; ++from) {
+    const Cell& cell = next.at(row, from);
+    if (!is_blank(cell)) continue;
+    const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
+    if (changed[static_cast<std::size_t>(from)]) {
+      if (after_changed && erases_to(next.at(row, from - 1), cell)) {
+        continue;  // erasing from the earlier blank does as much
+      }
+    } else if (!after_changed) {
+      continue;
+    }
+    Terminal terminal = plain_terminal[static_cast<std::size_t>(from)];
+    bytes.assign(plain, 0, plain_length[static_cast<std::size_t>(from)]);
+    bytes += move_bytes(terminal, next, row, from);
+    terminal.row = row;
+    terminal.col = from;
+    set_pen(terminal, cell, bytes);
+    bytes += csi(Screen::cols + 1 - from, 'X');
+    for (int col = from + 1; col <= Screen::cols; ++col) {
+      if (!erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
+    }
+    if (cost(bytes, terminal) < cost(best, best_terminal)) {
+      best = bytes;
+      best_terminal = terminal;
+    }
+  }
+  out += best;
+  terminal_ = best_terminal;
 }
 
 void FrameRenderer::render(const Screen& next, std::string& out) {
@@ -145,22 +234,11 @@ void FrameRenderer::render(const Screen& next, std::string& out) {
     out += "\x1b[?25l";  // before drawing, so that the cursor is not seen wandering
     cursor_shown_ = 0;
   }
-  for (int row = 1; row <= Screen::rows; ++row) {
-    for (int col = 1; col <= Screen::cols; ++col) {
-      const Cell& cell = next.at(row, col);
-      if (shown_ && looks_same(shown_->at(row, col), cell)) continue;
-      out += move_bytes(next, row, col);
-      set_pen(cell, out);
-      out += glyph(cell);
-      row_ = row;
-      col_ = col + 1;
-      if (col == Screen::cols) row_ = col_ = 0;
-    }
-  }
+  for (int row = 1; row <= Screen::rows; ++row) render_row(next, row, out);
   if (next.cursor_visible) {
-    out += move_bytes(next, next.cursor_row, next.cursor_col);
-    row_ = next.cursor_row;
-    col_ = next.cursor_col;
+    out += move_bytes(terminal_, next, next.cursor_row, next.cursor_col);
+    terminal_.row = next.cursor_row;
+    terminal_.col = next.cursor_col;
     if (cursor_shown_ != 1) out += "\x1b[?25h";
     cursor_shown_ = 1;
   }

@@ -3,6 +3,7 @@
 // sequences only where they change, every cell in explicit colours. Pure: it builds a string.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -31,21 +32,31 @@ class FrameRenderer {
     int bg = -1;     // 0..7
     int blink = -1;  // 0 or 1
   };
+  // The terminal while a frame is drawn: its colours and cursor (row 0 when not known).
+  struct Terminal {
+    Pen pen;
+    int row = 0;
+    int col = 0;
+  };
+  // Which cells of a row are to be drawn, by column.
+  using RowCells = std::array<bool, Screen::cols + 1>;
 
   std::string_view glyph(const Cell& cell) const;
   bool is_blank(const Cell& cell) const { return glyph(cell) == " "; }
   bool looks_same(const Cell& a, const Cell& b) const;
-  bool pen_fits(const Cell& cell) const;
-  void set_pen(const Cell& cell, std::string& out);
-  std::string move_bytes(const Screen& next, int row, int col) const;
-  std::string horizontal(const Screen& next, int row, int from, int to) const;
+  bool erases_to(const Cell& cell, const Cell& blank) const;
+  bool pen_fits(const Pen& pen, const Cell& cell) const;
+  void set_pen(Terminal& terminal, const Cell& cell, std::string& out) const;
+  std::string move_bytes(const Terminal& terminal, const Screen& next, int row, int col) const;
+  std::string horizontal(const Terminal& terminal, const Screen& next, int row, int from,
+                         int to) const;
+  void draw_cell(Terminal& terminal, const Screen& next, int row, int col, std::string& out) const;
+  void render_row(const Screen& next, int row, std::string& out);
 
   bool utf8_;
   bool colour_;
   std::optional<Screen> shown_;
-  Pen pen_;
-  int row_ = 0;  // the terminal's cursor; 0 when not known
-  int col_ = 0;
+  Terminal terminal_;
   int cursor_shown_ = -1;  // -1 when not known
 };
 

@@ -1,17 +1,20 @@
-// What the terminal display sends, counted: a typed key's echo stays small, and a whole new
-// page costs little more than the glyphs that change and the moves to reach them. The figures
-// go to the test output as properties and on stdout.
+// What the terminal display sends, counted: a typed key's echo stays small, and a screen change
+// costs little more than the least its sequences could send for it. The figures go to the test
+// output as properties and on stdout.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/memory_host.h"
 #include "console/opening.h"
 #include "monthview/title_lines.h"
 #include "tests/terminal/watched_terminal.h"
+#include "tools/bench/least_bytes.h"
+#include "tools/bench/screen_changes.h"
 
 namespace almanac {
 namespace {
@@ -40,52 +43,30 @@ std::size_t echo_bytes(std::string_view typed_before, Key key) {
   return terminal.sends.back().bytes.size();
 }
 
-TEST(TerminalBytes, EchoingOneTypedKeySendsAtMost16Bytes) {
+TEST(TerminalBytes, EchoingOneTypedKeySendsAFewBytes) {
   struct Case {
     const char* name;
     std::string typed_before;
     Key key;
+    std::size_t limit;
   };
   // The field starts at row 7, column 41: 39 characters reach column 79.
   const Case cases[] = {
-      {"echo_printable", "ab", Key::character('c')},
-      {"echo_first_key", "", Key::character('c')},
-      {"echo_backspace", "ab", Key::backspace},
-      {"echo_cursor_left", "ab", Key::cursor_left},
-      {"echo_escape_3_keys", "abc", Key::escape},
-      {"echo_into_column_80", std::string(39, 'w'), Key::character('x')},
-      {"echo_backspace_over_the_wrap", std::string(40, 'w'), Key::backspace},
-      {"echo_after_the_wrap", std::string(40, 'w'), Key::character('x')},
+      {"echo_printable", "ab", Key::character('c'), 8},
+      {"echo_first_key", "", Key::character('c'), 8},
+      {"echo_backspace", "ab", Key::backspace, 8},
+      {"echo_cursor_left", "ab", Key::cursor_left, 8},
+      {"echo_escape_3_keys", "abc", Key::escape, 16},
+      {"echo_into_column_80", std::string(39, 'w'), Key::character('x'), 8},
+      {"echo_backspace_over_the_wrap", std::string(40, 'w'), Key::backspace, 16},
+      {"echo_after_the_wrap", std::string(40, 'w'), Key::character('x'), 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t bytes = echo_bytes(c.typed_before, c.key);
     report(c.name, static_cast<double>(bytes));
-    EXPECT_LE(bytes, 16u);
+    EXPECT_LE(bytes, c.limit);
   }
-}
-
-bool looks_different(const Cell& a, const Cell& b) {
-  if (cp437_utf8(a.code) != cp437_utf8(b.code) || a.bg != b.bg) return true;
-  return cp437_utf8(a.code) != " " && a.fg != b.fg;
-}
-
-// The least a terminal must be sent: the UTF-8 glyphs of the cells that look different, and
-// one absolute move to the start of each run of them.
-std::size_t changed_bytes(const Screen& from, const Screen& to) {
-  std::size_t bytes = 0;
-  for (int row = 1; row <= Screen::rows; ++row) {
-    bool in_run = false;
-    for (int col = 1; col <= Screen::cols; ++col) {
-      const bool changed = looks_different(from.at(row, col), to.at(row, col));
-      if (changed && !in_run) {
-        bytes += ("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H").size();
-      }
-      if (changed) bytes += cp437_utf8(to.at(row, col).code).size();
-      in_run = changed;
-    }
-  }
-  return bytes;
 }
 
 Screen colour_question() {
@@ -102,67 +83,78 @@ Screen title_screen(int colour) {
   return console.screen();
 }
 
-// A month page as the month view draws one: a double frame, a head, day numbers, the repeat
-// question, all in cyan on black.
-Screen month_page() {
-  MemoryHost host;
-  Console console(host, host);
-  console.set_colours(3, 8);
-  console.clear_screen();
-  console.move_to(5, 20);
-  console.put_text("\xC9" + std::string(35, '\xCD') + "\xBB");
-  for (int row = 6; row <= 15; ++row) {
-    console.move_to(row, 20);
-    console.put_text("\xBA");
-    console.move_to(row, 56);
-    console.put_text("\xBA");
+// Every screen change within a tenth of the least bytes the renderer's own sequences could send
+// for it, from the terminal state the display left; the title screen and the month page also
+// within a fifth of their changed glyphs. The dialogues' changes, and a few more in other colours.
+TEST(TerminalBytes, AScreenChangeCostsLittleMoreThanItsLeast) {
+  std::vector<ScreenChange> changes = dialogue_screen_changes();
+  const Screen question = colour_question();
+  const Screen red = title_screen(4);
+  const Screen cyan = title_screen(3);
+  const Screen month = changes[2].to;
+  const std::pair<const char*, std::pair<Screen, Screen>> more[] = {
+      {"question to red title", {question, red}},
+      {"red title to month page", {red, month}},
+      {"month page to red title", {month, red}},
+      {"red title to cyan title", {red, cyan}},
+  };
+  for (const auto& [name, screens] : more) {
+    WatchedTerminal terminal(true);
+    terminal.show(screens.first, Moment::wait);
+    const TerminalState start = state_after(terminal.sink.text, {});
+    terminal.show(screens.second, Moment::wait);
+    changes.push_back({name, screens.first, screens.second, start, terminal.sends.back().bytes});
   }
-  console.move_to(16, 20);
-  console.put_text("\xC8" + std::string(35, '\xCD') + "\xBC");
-  console.move_to(6, 31);
-  console.put_text("January   2000");
-  console.move_to(8, 22);
-  console.put_text("SUN  MON  TUE  WED  THU  FRI  SAT");
-  int column = 51;
-  int row = 9;
-  for (int day = 1; day <= 31; ++day) {
-    console.move_to(row, column);
-    console.put_number(static_cast<float>(day));
-    column += 5;
-    if (column > 51) {
-      column = 21;
-      ++row;
+  for (const ScreenChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    const ChangeBounds bounds = bounds_of(change);
+    report(change.name + " bytes", static_cast<double>(bounds.sent));
+    report(change.name + " least", static_cast<double>(bounds.least));
+    report(change.name + " glyphs", static_cast<double>(bounds.glyphs));
+    // What the renderer sent is one way its sequences can go: a least above it is a fault of
+    // the programme.
+    EXPECT_LE(bounds.least, bounds.sent);
+    EXPECT_LE(static_cast<double>(bounds.sent), 1.1 * static_cast<double>(bounds.least));
+    if (change.name == "title screen" || change.name == "month page") {
+      EXPECT_LE(static_cast<double>(bounds.sent), 1.2 * static_cast<double>(bounds.glyphs));
     }
   }
-  console.move_to(22, 27);
-  console.put_text("REPEAT OPERATION? (Y/N)");
-  return console.screen();
 }
 
-TEST(TerminalBytes, APageChangeCostsAtMostHalfAgainItsChangedGlyphs) {
+// The least bytes of a few small changes, counted by hand: the bound above is only as good as
+// the programme that finds it.
+TEST(TerminalBytes, TheLeastBytesOfSmallChanges) {
+  Screen before;
+  for (int col = 1; col <= Screen::cols; ++col) before.at(5, col).code = 'X';
+  const TerminalState known{5, 10, true, 7, 0, 0, 0};  // light grey on black, cursor hidden
   struct Case {
     const char* name;
-    Screen from;
-    Screen to;
+    int row, col;
+    std::uint8_t code;
+    TerminalState start;
+    std::size_t least;
   };
   const Case cases[] = {
-      {"question_to_red_title", colour_question(), title_screen(4)},
-      {"question_to_cyan_title", colour_question(), title_screen(3)},
-      {"title_to_month_page", title_screen(4), month_page()},
-      {"month_page_to_title", month_page(), title_screen(4)},
-      {"red_title_to_cyan_title", title_screen(4), title_screen(3)},
+      {"nothing changes", 0, 0, 0, known, 0},
+      {"a glyph at the cursor", 5, 10, 'Y', known, 1},
+      {"a glyph further on: CUF", 5, 20, 'Y', known, 5 + 1},
+      {"a glyph one row down: LF", 6, 10, 'Y', known, 1 + 1},
+      {"a glyph with nothing known: CUP and a reset", 5, 20, 'Y', TerminalState{}, 7 + 10 + 1 + 6},
+      {"a box glyph: three bytes", 5, 11, 0xCD, known, 1 + 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WatchedTerminal terminal(true);
-    terminal.show(c.from, Moment::wait);
-    terminal.show(c.to, Moment::wait);
-    const std::size_t sent = terminal.sends.back().bytes.size();
-    const std::size_t least = changed_bytes(c.from, c.to);
-    report(std::string(c.name) + "_bytes", static_cast<double>(sent));
-    report(std::string(c.name) + "_changed_glyph_and_move_bytes", static_cast<double>(least));
-    EXPECT_LE(static_cast<double>(sent), 1.5 * static_cast<double>(least));
+    Screen after = before;
+    if (c.row > 0) after.at(c.row, c.col).code = c.code;
+    EXPECT_EQ(least_bytes(&before, after, c.start, true), c.least);
   }
+  // Row 5 blanked from column 10: one erase to column 80, where the cursor is.
+  Screen blanked = before;
+  for (int col = 10; col <= Screen::cols; ++col) blanked.at(5, col).code = ' ';
+  EXPECT_EQ(least_bytes(&before, blanked, known, true), 5u);
+  // A blank screen drawn with nothing known: the cursor hidden, home, the colours, then each row
+  // erased, one line feed apart.
+  EXPECT_EQ(least_bytes(nullptr, Screen{}, TerminalState{}, true), 6u + 3 + 10 + 5 + 24 * (1 + 5));
 }
 
 }  // namespace

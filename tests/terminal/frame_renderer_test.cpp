@@ -89,7 +89,8 @@ TEST(TerminalFrames, TheModelShowsEveryScreenOfADialogue) {
   }
 }
 
-// Every cell's code becomes a glyph; no code, control codes included, sends a control byte.
+// Every cell's code becomes a glyph; no code, control codes included, sends a control byte. CR,
+// LF and BS are only ever moves, which the model checks by showing the screen.
 TEST(TerminalFrames, NoCellSendsAControlByte) {
   for (bool utf8 : {true, false}) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "ASCII");
@@ -112,8 +113,12 @@ TEST(TerminalFrames, NoCellSendsAControlByte) {
     }
     for (char b : outside_sequences) {
       const auto u = static_cast<unsigned char>(b);
+      if (b == '\r' || b == '\n' || b == '\b') continue;
       EXPECT_TRUE(u >= 0x20 && u != 0x7f && (utf8 || u < 0x80)) << "byte " << int(u);
     }
+    VtModel model(Screen::rows, Screen::cols);
+    model.feed(bytes);
+    EXPECT_TRUE(shows_screen(model, screen, utf8));
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/console_error.h"
+#include "console/cp437.h"
 #include "console/memory_host.h"
 #include "console/plain_display.h"
 #include "tests/support/polling.h"
@@ -49,6 +50,23 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   return a;
 }
 
+// capture-pane reports a row only up to its last written cell: the cells an erase cleared after
+// it (tmux keeps their background) come back empty. Each wanted as a blank there is filled in
+// the colours wanted; any other cell there still fails.
+void fill_cleared_tail(VtModel& model, const Screen& screen, int row, bool utf8) {
+  constexpr int sgr_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  if (model.wrap_pending()) return;
+  for (int col = model.cursor_col(); col <= Screen::cols; ++col) {
+    const Cell& want = screen.at(row, col);
+    const bool blank = utf8 ? cp437_utf8(want.code) == " " : cp437_ascii(want.code) == ' ';
+    if (!blank) return;
+    const int fg = want.fg & 15;
+    model.feed("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H\x1b[0;" +
+               std::to_string((fg < 8 ? 30 : 90) + sgr_colour[fg & 7]) + ";" +
+               std::to_string(40 + sgr_colour[want.bg & 7]) + "m ");
+  }
+}
+
 ::testing::AssertionResult pane_shows_now(const TmuxSession& session, const Screen& screen,
                                           bool utf8) {
   // Each captured row from its own start: the colours run on from row to row.
@@ -57,6 +75,7 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   int row = 0;
   for (std::string line; std::getline(rows, line) && row < Screen::rows;) {
     model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+    fill_cleared_tail(model, screen, row, utf8);
   }
   ::testing::AssertionResult cells = shows_screen(model, screen, utf8, false);
   if (!cells) return cells;
@@ -94,6 +113,7 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   int row = 0;
   for (std::string line; std::getline(rows, line) && row < Screen::rows + 1;) {
     model.feed("\x1b[" + std::to_string(++row) + "H" + line);
+    if (row <= Screen::rows) fill_cleared_tail(model, screen, row, true);
   }
   ::testing::AssertionResult cells = shows_screen(model, screen, true, false);
   if (!cells) return cells;

@@ -50,8 +50,10 @@ constexpr int sgr_background[8] = {40, 44, 42, 46, 41, 45, 43, 47};
       const std::string glyph =
           utf8 ? std::string(cp437_utf8(want.code)) : std::string(1, cp437_ascii(want.code));
       const bool blank = glyph == " ";
+      // A blank shows only its background: its foreground may be any, even the terminal's own,
+      // as an erase leaves it on some terminals.
       const bool same =
-          got.glyph == glyph && got.bg == sgr_background[want.bg & 7] && got.fg >= 0 &&
+          got.glyph == glyph && got.bg == sgr_background[want.bg & 7] &&
           (blank || (got.fg == sgr_foreground[want.fg & 15] && got.blink == ((want.fg & 16) != 0)));
       if (!same) {
         return ::testing::AssertionFailure()
@@ -154,6 +156,16 @@ void VtModel::control_sequence(std::string_view params, char final) {
       return;
     case 'D':
       col_ = std::max(1, col_ - count_of(numbers, 0));
+      return;
+    case 'X':
+      // So many cells from the cursor on, in the background set, as xterm erases; the cursor
+      // stays.
+      {
+        const auto row_start = cells_.begin() + static_cast<std::ptrdiff_t>(row_ - 1) * cols_;
+        std::fill(row_start + col_ - 1,
+                  row_start + std::min(cols_, col_ - 1 + count_of(numbers, 0)),
+                  VtCell{" ", fg_, bg_, false});
+      }
       return;
     case 'J':
       if (params == "2") {

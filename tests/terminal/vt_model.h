@@ -62,7 +62,8 @@ class VtModel {
 };
 
 // Whether the model shows the screen at its top-left: every cell's glyph (UTF-8 or the ASCII
-// look-alike) in the ANSI form of its colours, never the terminal's default colours, and
+// look-alike) in the ANSI form of its colours, never the terminal's default colours (a blank's
+// foreground aside, which does not show), and
 // (unless with_cursor is false) the cursor where the screen has it, shown or hidden as it says.
 ::testing::AssertionResult shows_screen(const VtModel& model, const Screen& screen, bool utf8,
                                         bool with_cursor = true);

@@ -1,0 +1,46 @@
+# How the three programs are linked: statically by default, as static PIEs where the toolchain
+# makes them. Most of a dynamic program's start-up is the loader placing the C++ runtime and the
+# C library; a static one starts in well under half the time with a third of the memory, and
+# immediate binding (hardening) costs it nothing. A static PIE rather than a plain static
+# program: the plain one registers its unwind tables at start, so its first exception sorts all
+# of them (over a millisecond), while a static PIE finds them through its header as a dynamic
+# program does. The programs need nothing a static C library cannot give: no user or host
+# lookups through NSS, no dlopen; setlocale still reads the system's locales. A build with
+# sanitizers in its flags links as their run-times need, dynamically. A distribution that links
+# dynamically by convention passes -DALMANAC_STATIC=OFF.
+option(ALMANAC_STATIC "Link the programs statically (as static PIEs where possible)" ON)
+
+set(almanac_static OFF)
+if(ALMANAC_STATIC AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(almanac_static ON)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS -fPIE)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
+  check_cxx_source_compiles("int main() { return 0; }" ALMANAC_HAVE_STATIC_PIE)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  # Every library a program links must then be position-independent code.
+  if(ALMANAC_HAVE_STATIC_PIE)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
+endif()
+
+# almanac_link_mode(TARGET): the link mode above for one program.
+function(almanac_link_mode target)
+  if(NOT almanac_static)
+    return()
+  endif()
+  if(ALMANAC_HAVE_STATIC_PIE)
+    # CMake's own PIE link flags would come last and undo -static-pie: the property is unset,
+    # and the program's code still compiled position-independent.
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
+    target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    target_link_options(${target} PRIVATE -static-pie)
+  else()
+    target_link_options(${target} PRIVATE -static)
+  endif()
+  # The parts of the static libraries that nothing calls are left out: that halves halfyear's
+  # code, and the pages of it the loader's read-ahead makes resident.
+  target_link_options(${target} PRIVATE LINKER:--gc-sections)
+endfunction()

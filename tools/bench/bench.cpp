@@ -1,0 +1,289 @@
+// almanac_bench: start-up time and peak memory of the programs beside `cal 2000` and `true`, the
+// bytes each screen change sends beside its bounds, and the time per page of a sweep over every
+// page, in one table. A benchmark, not a test: it prints figures and their targets and judges
+// nothing by its exit status, which says only whether it could measure.
+//
+//   almanac_bench --bin DIR [--runs N] [--quick]
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/bench/page_sweep.h"
+#include "tools/bench/process_runs.h"
+#include "tools/bench/screen_changes.h"
+
+namespace almanac {
+namespace {
+
+struct Row {
+  std::string part, item, figure, against, ratio, target, verdict;
+};
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  static_cast<void>(std::snprintf(text, sizeof text, "%.*f", decimals, value));
+  return text;
+}
+
+// A figure set against a bound: the ratio, and whether it stays within the target ratio.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): value, bound, target as a ratio reads
+Row compared(std::string part, std::string item, std::string figure, double value,
+             std::string against, double bound, double target) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
+  const double ratio = value / bound;
+  return {std::move(part),
+          std::move(item),
+          std::move(figure),
+          std::move(against),
+          fixed(ratio, 2),
+          "<= " + fixed(target, 2),
+          ratio <= target ? "ok" : "OVER"};
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Measured {
+  Measured(Command c, bool ours) : command(std::move(c)), almanac(ours) {}
+  Command command;
+  bool almanac;  // one of ours, held to the targets
+  bool present = true;
+  std::vector<double> seconds;
+  std::vector<double> kib;
+};
+
+void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
+  const auto ours = [](Command command) { return Measured(std::move(command), true); };
+  const auto theirs = [](Command command) { return Measured(std::move(command), false); };
+  std::vector<Measured> all = {
+      ours({"monthview, keys", {bin + "/monthview"}, "n2000\rjan\rn"}),
+      ours({"monthview 2000 1", {bin + "/monthview", "2000", "1"}, ""}),
+      ours({"halfyear, keys", {bin + "/halfyear"}, "n1990\r n"}),
+      ours({"halfyear 1990", {bin + "/halfyear", "1990"}, ""}),
+      ours({"dayfinder, keys", {bin + "/dayfinder"}, "n1989\rjul\r4\rn"}),
+      ours({"dayfinder 1989 7 4", {bin + "/dayfinder", "1989", "7", "4"}, ""}),
+      theirs({"cal 2000", {"/usr/bin/cal", "2000"}, ""}),
+      theirs({"true", {"/bin/true"}, ""}),
+  };
+  // A first run of each, not counted: it warms the caches and shows what is there. A program
+  // that refuses its arguments with status 2 has no argument form yet.
+  for (Measured& m : all) {
+    if (access(m.command.argv[0].c_str(), X_OK) != 0) {
+      if (m.almanac) throw std::runtime_error("no program " + m.command.argv[0]);
+      m.present = false;
+      continue;
+    }
+    const int status = timed_run(m.command).status;
+    if (status == 2 && m.command.argv.size() > 1 && m.almanac) {
+      m.present = false;
+    } else if (status != 0) {
+      throw std::runtime_error(m.command.name + " ended with status " + std::to_string(status));
+    }
+  }
+  // Interleaved, each round starting one further on, so that a slow spell of the machine falls
+  // on every command alike.
+  for (int round = 0; round < runs; ++round) {
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      Measured& m = all[(k + static_cast<std::size_t>(round)) % all.size()];
+      if (m.present) m.seconds.push_back(timed_run(m.command).seconds);
+    }
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      Measured& m = all[(k + static_cast<std::size_t>(round)) % all.size()];
+      if (m.present) m.kib.push_back(static_cast<double>(peak_resident_kib(m.command)));
+    }
+  }
+
+  const auto ms = [](double seconds) { return fixed(seconds * 1e3, 3) + " ms"; };
+  const auto kib = [](double value) {
+    return value < 0 ? std::string("n/a") : fixed(value, 0) + " KiB";
+  };
+  const Measured& cal = all[all.size() - 2];
+  const Measured& truth = all[all.size() - 1];
+  const double cal_time = cal.present ? median(cal.seconds) : -1;
+  const double true_time = median(truth.seconds);
+  for (const Measured& m : all) {
+    if (!m.present) {
+      rows.push_back({"start-up", m.command.name, "n/a", "", "", "", ""});
+      continue;
+    }
+    const double time = median(m.seconds);
+    const double peak = median(m.kib);
+    if (!m.almanac) {
+      rows.push_back({"start-up", m.command.name, ms(time), "", "", "", ""});
+      rows.push_back({"peak RSS", m.command.name, kib(peak), "", "", "", ""});
+      continue;
+    }
+    if (cal_time > 0) {
+      rows.push_back(compared("start-up", m.command.name, ms(time), time,
+                              "cal 2000 " + ms(cal_time), cal_time, 0.7));
+    }
+    rows.push_back(compared("start-up", m.command.name, ms(time), time, "true " + ms(true_time),
+                            true_time, 1.3));
+    if (peak < 0) {
+      rows.push_back({"peak RSS", m.command.name, "n/a", "", "", "", ""});
+    } else {
+      rows.push_back(compared("peak RSS", m.command.name, kib(peak), peak, "1536 KiB", 1536, 1.0));
+    }
+  }
+}
+
+void byte_rows(std::vector<Row>& rows) {
+  for (const ScreenChange& change : dialogue_screen_changes()) {
+    const ChangeBounds b = bounds_of(change);
+    const std::string sent = std::to_string(b.sent) + " B";
+    const auto value = static_cast<double>(b.sent);
+    rows.push_back(compared("pty bytes", change.name, sent, value,
+                            "least " + std::to_string(b.least) + " B", static_cast<double>(b.least),
+                            1.1));
+    if (change.name == "title screen" || change.name == "month page") {
+      rows.push_back(compared("pty bytes", change.name, sent, value,
+                              "glyphs " + std::to_string(b.glyphs) + " B",
+                              static_cast<double>(b.glyphs), 1.2));
+    }
+    if (change.name == "one echoed key") {
+      rows.push_back(compared("pty bytes", change.name, sent, value, "8 B", 8, 1.0));
+    }
+  }
+}
+
+void sweep_rows(int repeats, std::vector<Row>& rows) {
+  const auto add = [&](const std::string& what, const std::function<Sweep()>& sweep) {
+    std::vector<double> per_page;
+    int pages = 0;
+    for (int i = 0; i < repeats; ++i) {
+      const Sweep s = sweep();
+      pages = s.pages;
+      per_page.push_back(s.seconds / s.pages);
+    }
+    const double us = median(per_page) * 1e6;
+    rows.push_back(compared("sweep", std::to_string(pages) + " " + what, fixed(us, 2) + " us/page",
+                            us, "20 us", 20, 1.0));
+  };
+  add("month pages", sweep_month_pages);
+  add("half-year pages", sweep_half_year_pages);
+}
+
+void print(const std::vector<Row>& rows) {
+  const std::vector<std::string Row::*> columns = {&Row::part,    &Row::item,  &Row::figure,
+                                                   &Row::against, &Row::ratio, &Row::target,
+                                                   &Row::verdict};
+  const Row head = {"part", "case", "figure", "against", "ratio", "target", ""};
+  std::vector<std::size_t> widths;
+  for (const auto column : columns) {
+    std::size_t width = (head.*column).size();
+    for (const Row& row : rows) width = std::max(width, (row.*column).size());
+    widths.push_back(width);
+  }
+  const auto line = [&](const Row& row) {
+    std::string text;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      std::string cell = row.*columns[i];
+      cell.resize(widths[i], ' ');
+      text += cell + (i + 1 < columns.size() ? "  " : "");
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    std::printf("%s\n", text.c_str());
+  };
+  line(head);
+  for (const Row& row : rows) line(row);
+}
+
+// How a program is linked, from its ELF headers: a loader named (PT_INTERP) makes it dynamic, and
+// a static one without a fixed address (ET_DYN) is a static PIE.
+std::string link_kind(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[64] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[4] != 2) return "?";
+  const auto number = [](const unsigned char* at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+  };
+  const std::uint64_t type = number(header + 16, 2);
+  const std::uint64_t table = number(header + 32, 8);
+  const std::uint64_t entry_size = number(header + 54, 2);
+  const std::uint64_t entries = number(header + 56, 2);
+  bool interpreter = false;
+  for (std::uint64_t i = 0; i < entries; ++i) {
+    unsigned char entry[4] = {};
+    file.seekg(static_cast<std::streamoff>(table + i * entry_size));
+    if (file.read(reinterpret_cast<char*>(entry), sizeof entry) && number(entry, 4) == 3) {
+      interpreter = true;
+    }
+  }
+  if (interpreter) return "dynamic";
+  return type == 3 ? "static PIE" : "static";
+}
+
+std::string load_average() {
+  std::ifstream file("/proc/loadavg");
+  std::string one;
+  file >> one;
+  return one.empty() ? "?" : one;
+}
+
+int run(int argc, char** argv) {
+  const char* const usage = "usage: almanac_bench --bin DIR [--runs N] [--quick]\n";
+  std::string bin;
+  int runs = 101;
+  bool quick = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--bin" && i + 1 < argc) {
+      bin = argv[++i];
+    } else if (arg == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--quick") {
+      quick = true;
+    } else {
+      static_cast<void>(std::fputs(usage, stderr));
+      return 2;
+    }
+  }
+  if (bin.empty()) {
+    static_cast<void>(std::fputs(usage, stderr));
+    return 2;
+  }
+  if (quick) runs = 1;
+  std::printf(
+      "almanac bench: %s, medians of %d runs each, interleaved; load average %s on %ld "
+      "cores\n",
+      quick ? "quick (figures not judged)" : "full", runs, load_average().c_str(),
+      sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
+  std::printf(
+      "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
+      "peak RSS: the child's VmHWM at its exit\n"
+      "pty bytes: through the terminal display of an 80 x 25 window into a string in "
+      "this process, the byte stream a pty gets\n\n");
+  std::vector<Row> rows;
+  start_up_rows(bin, runs, rows);
+  byte_rows(rows);
+  sweep_rows(quick ? 1 : 5, rows);
+  print(rows);
+  return 0;
+}
+
+}  // namespace
+}  // namespace almanac
+
+int main(int argc, char** argv) {
+  try {
+    return almanac::run(argc, argv);
+  } catch (const std::exception& error) {
+    static_cast<void>(std::fprintf(stderr, "almanac_bench: %s\n", error.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,73 @@
+// The sweeps. Each answer is a whole run of the dialogue, from the colour question to the normal
+// end, so a page's time holds its title screen and prompts as a user's run does. A run that does
+// not end normally with every key taken is a fault, not a figure.
+#include "tools/bench/page_sweep.h"
+
+#include <time.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "calendar/month_names.h"
+#include "calendar/year_class.h"
+#include "console/console.h"
+#include "console/memory_host.h"
+#include "halfyear/halfyear_dialogue.h"
+#include "monthview/monthview_dialogue.h"
+#include "tools/year_file_text.h"
+
+namespace almanac {
+namespace {
+
+double now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <typename Dialogue>
+void answer(const std::string& keys, const Dialogue& dialogue) {
+  MemoryHost host(keys);
+  Console console(host, host);
+  dialogue(console);
+  if (!host.ended() || host.keys_left() != 0) throw std::logic_error("no page for " + keys);
+}
+
+}  // namespace
+
+Sweep sweep_month_pages() {
+  Sweep sweep;
+  const double start = now();
+  for (int year = 1582; year <= 2100; ++year) {
+    for (const MonthName& month : month_names) {
+      answer("n" + std::to_string(year) + "\r" + std::string(month.lower) + "\rn",
+             monthview_dialogue);
+      ++sweep.pages;
+    }
+  }
+  sweep.seconds = now() - start;
+  return sweep;
+}
+
+Sweep sweep_half_year_pages() {
+  constexpr int class_count = last_class_number - first_class_number + 1;
+  std::array<YearLines, class_count> files;
+  for (int number = first_class_number; number <= last_class_number; ++number) {
+    const ClassNumber class_number{number};
+    files[class_number.index()] = year_file_lines(YearClass::from_number(class_number));
+  }
+  const auto dialogue = [&files](Console& console) {
+    halfyear_dialogue(console, [&files](ClassNumber number) { return files[number.index()]; });
+  };
+  Sweep sweep;
+  const double start = now();
+  for (int year = first_listed_year; year <= last_listed_year; ++year) {
+    answer("n" + std::to_string(year) + "\r n", dialogue);
+    sweep.pages += 2;
+  }
+  sweep.seconds = now() - start;
+  return sweep;
+}
+
+}  // namespace almanac
