@@ -1,0 +1,64 @@
+// The page host: frames out to the page's terminal, typed bytes in from its queue.
+#include "web/web_host.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace almanac {
+namespace {
+
+KeyStream::Time now() {
+  return std::chrono::duration_cast<KeyStream::Time>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// clang-format off
+EM_JS(void, page_write, (const char* bytes, int size), {
+  Module.almanacWrite(HEAPU8.slice(bytes, bytes + size));
+});
+
+// Copies up to `size` typed bytes into `buffer`: their count, 0 when timeout_ms (if not
+// negative) ran out first, -1 when the page stops the program.
+EM_ASYNC_JS(int, page_wait_bytes, (char* buffer, int size, int timeout_ms), {
+  const bytes = await Module.almanacTakeBytes(size, timeout_ms);
+  if (bytes === null) return -1;
+  HEAPU8.set(bytes, buffer);
+  return bytes.length;
+});
+// clang-format on
+
+}  // namespace
+
+void PageDisplay::show(const Screen& screen, Moment) {
+  std::string bytes;
+  renderer_.render(screen, bytes);
+  page_write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<Key> PageKeyboard::next_key() {
+  for (;;) {
+    if (const std::optional<Key> key = keys_.next(now())) return key;
+    if (keys_.done()) return std::nullopt;
+    wait_for_bytes();
+  }
+}
+
+void PageKeyboard::wait_for_bytes() {
+  int timeout_ms = -1;
+  if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
+    timeout_ms = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
+  }
+  char buffer[256];
+  const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), timeout_ms);
+  if (got < 0) {
+    keys_.end();
+  } else if (got > 0) {
+    keys_.feed({buffer, static_cast<std::size_t>(got)}, now());
+  }
+}
+
+}  // namespace almanac

@@ -1,0 +1,38 @@
+// The browser's sides of a host: each screen goes to the page's terminal as the frame renderer's
+// bytes, and the bytes of the keys typed there come back through the key stream, with its
+// deadlines as on a terminal. The page's script holds the queue of typed bytes; a wait for them
+// yields to the browser (Asyncify), so the dialogue keeps its blocking reads.
+#pragma once
+
+#include <optional>
+
+#include "console/frame_renderer.h"
+#include "console/host.h"
+#include "console/key_stream.h"
+
+namespace almanac {
+
+// The page's terminal: 80 x 25, UTF-8, and nothing else on it. Every screen is drawn, the last
+// one included, so the page keeps what a program showed when it ended.
+class PageDisplay : public Display {
+ public:
+  void show(const Screen& screen, Moment moment) override;
+
+ private:
+  FrameRenderer renderer_{true};
+};
+
+// Keys typed into the page's terminal.
+class PageKeyboard : public Keyboard {
+ public:
+  // The next key; nothing once the page stops the program (it starts another).
+  std::optional<Key> next_key() override;
+
+ private:
+  // Waits for typed bytes, or for the key stream's deadline when it has one.
+  void wait_for_bytes();
+
+  KeyStream keys_{true};
+};
+
+}  // namespace almanac
