@@ -1,5 +1,5 @@
-// The file side of the year files: the search folders, and the search through them, reading the
-// first file found as the field reader asks for its bytes.
+// The file side of the year files: the search through the folders, reading the first file
+// found as the field reader asks for its bytes.
 #include "halfyear/year_file_host.h"
 
 #include <system_error>
@@ -21,18 +21,7 @@ std::string folder_names(std::span<const std::filesystem::path> folders) {
   return names;
 }
 
-std::filesystem::path executable_folder(std::string_view argv0) {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) exe = std::filesystem::absolute(std::filesystem::path(argv0), error);
-  return exe.parent_path();
-}
-
 }  // namespace
-
-std::vector<std::filesystem::path> year_file_folders(std::string_view argv0) {
-  return {".", executable_folder(argv0) / ".." / "share" / "almanac"};
-}
 
 YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number,
                          const YearFileOpener& open) {

@@ -12,8 +12,11 @@
 
 namespace almanac {
 
-// Where the year files are looked for, in order: the current directory, then ../share/almanac
-// beside the running executable (found from /proc/self/exe, or from argv0 when that fails).
+// Where the year files are looked for, in order: the current directory; the data folder beside
+// the running executable (../share/almanac in the default layout; the executable found from
+// /proc/self/exe, or from argv0 through PATH where there is no /proc); the data folder of the
+// configured installation. A folder that an earlier one already names is left out. Defined in
+// year_file_folders.cpp, a library of its own, as it asks the system where the program lies.
 std::vector<std::filesystem::path> year_file_folders(std::string_view argv0);
 
 // Opens the file at a path for its bytes piece by piece. Throws std::system_error when it

@@ -1,6 +1,9 @@
 // The real halfyear binary in a pipe, started from a folder without year files: it finds them
-// beside itself and shows what the dialogue shows on a memory host.
+// beside itself and shows what the dialogue shows on a memory host, also when it is started
+// through PATH on a system without /proc.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/halfyear/halfyear_run.h"
 #include "tests/support/program_run.h"
@@ -10,6 +13,13 @@
 namespace almanac {
 namespace {
 
+// What halfyear shows for these keys with the year files that the generator writes.
+std::string expected_pages(std::string_view keys) {
+  return halfyear_pages(keys, [](ClassNumber class_number) {
+    return year_file_lines(YearClass::from_number(class_number));
+  });
+}
+
 TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   // A refused year, two years, the normal end.
   const std::string keys = "n1582\r1990\r y2000\rxn";
@@ -17,9 +27,33 @@ TEST(HalfYearBinary, FindsItsYearFilesFromAnyFolder) {
   const ProgramRun run = run_binary(HALFYEAR_BINARY, keys, {}, elsewhere.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, halfyear_pages(keys, [](ClassNumber class_number) {
-              return year_file_lines(YearClass::from_number(class_number));
-            }));
+  EXPECT_EQ(run.out, expected_pages(keys));
+}
+
+// A mount namespace whose /proc is an empty tmpfs, made as root or, where user namespaces are
+// allowed, as a user mapped to root; the test is skipped where neither is permitted.
+constexpr const char* without_proc = R"(
+  for hide in "unshare --mount" "unshare --user --map-root-user --mount"; do
+    if $hide sh -c 'mount -t tmpfs none /proc && ! test -e /proc/self' 2>/dev/null; then
+      exec $hide sh -c 'mount -t tmpfs none /proc && PATH="$0:$PATH" exec halfyear' "$1"
+    fi
+  done
+  exit 77
+)";
+
+TEST(HalfYearBinary, FoundThroughPathWithoutProcItFindsItsYearFiles) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' own runtime needs /proc";
+#endif
+  const std::string keys = "n1990\r n";
+  const TempFolder elsewhere;
+  const std::string bin_dir = std::filesystem::path(HALFYEAR_BINARY).parent_path().string();
+  const ProgramRun run =
+      run_binary("/bin/sh", keys, {"-c", without_proc, "sh", bin_dir}, elsewhere.path());
+  if (run.status == 77) GTEST_SKIP() << "no mount namespace with /proc hidden is permitted here";
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, expected_pages(keys));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The search for a command through PATH, as a shell makes it, which finds the running
+// executable where there is no /proc.
+#include "terminal/executable_path.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "tests/support/temp_folder.h"
+
+namespace almanac {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CommandPath, TakesTheFirstExecutableFileOfItsNameAlongThePath) {
+  const TempFolder root;
+  const fs::path& top = root.path();
+  // plain/prog cannot be run, folder/prog is a folder; only runnable/prog is a command.
+  for (const char* folder : {"plain", "folder/prog", "runnable", "later"}) {
+    fs::create_directories(top / folder);
+  }
+  for (const char* file : {"plain/prog", "runnable/prog", "later/prog"}) {
+    std::ofstream(top / file) << "#!/bin/sh\n";
+    ::chmod((top / file).c_str(), std::string_view(file) == "plain/prog" ? 0644 : 0755);
+  }
+  const std::string plain = (top / "plain").string();
+  const std::string folder = (top / "folder").string();
+  const std::string runnable = (top / "runnable").string();
+  const std::string later = (top / "later").string();
+
+  struct Case {
+    std::string command, path;
+    fs::path found;
+  };
+  const Case cases[] = {
+      {"prog", plain + ":" + folder + ":" + runnable + ":" + later, top / "runnable/prog"},
+      {"prog", later + ":" + runnable, top / "later/prog"},
+      {"prog", plain + ":" + folder, {}},
+      {"prog", "", {}},
+      {"other", runnable, {}},
+      {"", runnable, {}},
+      // A name with a slash is taken as it stands, never searched.
+      {(top / "runnable/prog").string(), later, top / "runnable/prog"},
+      {(top / "plain/prog").string(), runnable, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(command_path(c.command, c.path), c.found) << c.command << " along " << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace almanac
