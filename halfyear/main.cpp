@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // the command line leave the terminal as it is, so its Ctrl-C is a signal there.
   const auto loader = [&](InputWatch* watch) -> YearFileLoader {
     return [&folders, watch](ClassNumber class_number) {
-      return load_year_file(folders, class_number.number(), file_opener(watch));
+      return load_year_file(folders, class_number, file_opener(watch));
     };
   };
   return run_program(

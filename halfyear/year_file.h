@@ -14,11 +14,6 @@ namespace almanac {
 
 inline constexpr std::size_t max_field_length = 255;
 
-// year_file_name for a caller that holds the class number as a plain number.
-inline std::string year_file_name(int class_number) {
-  return year_file_name(ClassNumber{class_number});
-}
-
 struct YearFileReading {
   std::optional<YearLines> lines;  // the 24 fields, when the file held them
   std::string failure;             // why not, otherwise

@@ -25,7 +25,7 @@ using YearFileOpener = std::function<ByteSource(const std::filesystem::path&)>;
 
 // load_year_file: the 24 lines of the class's file, from the first folder that holds an entry of
 // its name. Throws ConsoleError::file("cannot read YEAR24.DAT: ...") when that fails.
-YearLines load_year_file(std::span<const std::filesystem::path> folders, int class_number,
+YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNumber class_number,
                          const YearFileOpener& open);
 
 }  // namespace almanac

@@ -54,7 +54,7 @@ ByteSource file_in_memory(const std::filesystem::path& path) {
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
   halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number.number(), file_in_memory);
+    return load_year_file(here, class_number, file_in_memory);
   });
 }
 

@@ -118,10 +118,11 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
     place(c, folder.path());
     const fs::path folders[] = {folder.path()};
     if (c.failure.empty()) {
-      EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(c.lines));
+      EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
+                as_year_lines(c.lines));
     } else {
       try {
-        load_year_file(folders, 11, file_opener(nullptr));
+        load_year_file(folders, ClassNumber{11}, file_opener(nullptr));
         ADD_FAILURE() << "read without an error";
       } catch (const ConsoleError& error) {
         EXPECT_EQ(error.kind(), ConsoleError::Kind::file);
@@ -170,14 +171,15 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder second;
   const fs::path folders[] = {first.path(), second.path()};
   const fs::path files = HALFYEAR_FILES_DIR;
-  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)), ConsoleError);
   fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr)), as_year_lines(numbered(1, 24)));
+  EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
+            as_year_lines(numbered(1, 24)));
   fs::copy_file(files / "unquoted-lines.dat", first.path() / "YEAR11.DAT");
-  EXPECT_EQ(load_year_file(folders, 11, file_opener(nullptr))[0], "01  ");
+  EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr))[0], "01  ");
   fs::remove(first.path() / "YEAR11.DAT");
   fs::create_directory(first.path() / "YEAR11.DAT");
-  EXPECT_THROW(load_year_file(folders, 11, file_opener(nullptr)), ConsoleError);
+  EXPECT_THROW(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)), ConsoleError);
 }
 
 // A FIFO of the file's name holds the program until a writer comes; a signal from outside ends
@@ -237,7 +239,7 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
       throw std::system_error(std::make_error_code(c.error));
     };
     try {
-      load_year_file(c.folders, 11, refuse);
+      load_year_file(c.folders, ClassNumber{11}, refuse);
       ADD_FAILURE() << "read without an error";
     } catch (const ConsoleError& error) {
       EXPECT_EQ(std::string(error.what()), "cannot read YEAR11.DAT: " + c.message);
@@ -267,9 +269,9 @@ TEST(YearFileReader, NamesTheFileOfAClass) {
   const fs::path folders[] = {empty.path()};
   for (int number : {10, 15, 23, 24}) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
-    EXPECT_EQ(year_file_name(number), name);
+    EXPECT_EQ(year_file_name(ClassNumber{number}), name);
     try {
-      load_year_file(folders, number, file_opener(nullptr));
+      load_year_file(folders, ClassNumber{number}, file_opener(nullptr));
       ADD_FAILURE() << name << " read from an empty folder";
     } catch (const ConsoleError& error) {
       EXPECT_EQ(std::string(error.what()),
