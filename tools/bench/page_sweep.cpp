@@ -3,8 +3,6 @@
 // not end normally with every key taken is a fault, not a figure.
 #include "tools/bench/page_sweep.h"
 
-#include <time.h>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -15,16 +13,11 @@
 #include "console/memory_host.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "monthview/monthview_dialogue.h"
+#include "tools/bench/clock.h"
 #include "tools/year_file_text.h"
 
 namespace almanac {
 namespace {
-
-double now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 template <typename Dialogue>
 void answer(const std::string& keys, const Dialogue& dialogue) {

@@ -7,7 +7,6 @@
 #include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,16 +14,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tools/bench/clock.h"
+
 extern char** environ;
 
 namespace almanac {
 namespace {
-
-double now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 int status_of(int wait_status) {
   if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
