@@ -46,8 +46,10 @@ TerminalSession::Start TerminalSession::begin() {
 
 TerminalSession::TerminalSession(const std::string& program)
     : start_(begin()),
-      signals_(start_.output == Output::screen, start_.keys_from_terminal),
-      modes_(STDIN_FILENO, start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
+      signals_(start_.output == Output::screen, start_.keys_from_terminal,
+               start_.keys_from_terminal || start_.output == Output::screen),
+      modes_(start_.keys_from_terminal ? STDIN_FILENO : -1,
+             start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),
       display_(start_.output == Output::screen ? std::variant<TerminalDisplay, PlainDisplay>(
                                                      std::in_place_type<TerminalDisplay>, out_,
