@@ -2,6 +2,7 @@
 #include "console/cp437.h"
 
 #include <array>
+#include <cstddef>
 
 namespace almanac {
 namespace {
@@ -44,6 +45,25 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
 };
 // clang-format on
 
+// The table above packed into one run of bytes with each glyph's start, built at compile time:
+// a table of views would be 256 pointers that a position-independent program relocates at every
+// start.
+struct PackedGlyphs {
+  std::array<char, 3 * 256> bytes{};
+  std::array<std::uint16_t, 257> starts{};
+};
+
+constexpr PackedGlyphs packed_utf8 = [] {
+  PackedGlyphs packed;
+  std::size_t end = 0;
+  for (std::size_t code = 0; code < 256; ++code) {
+    packed.starts[code] = static_cast<std::uint16_t>(end);
+    for (const char byte : utf8_glyphs[code]) packed.bytes[end++] = byte;
+  }
+  packed.starts[256] = static_cast<std::uint16_t>(end);
+  return packed;
+}();
+
 // The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
 // : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
 // clang-format off
@@ -67,10 +87,21 @@ constexpr std::string_view ascii_glyphs =
 // clang-format on
 static_assert(ascii_glyphs.size() == 256);
 
+constexpr bool blanks_as_the_tables_show() {
+  for (std::size_t code = 0; code < 256; ++code) {
+    const bool blank = utf8_glyphs[code] == " ";
+    if (cp437_blank(static_cast<std::uint8_t>(code)) != blank) return false;
+    if (blank && ascii_glyphs[code] != ' ') return false;
+  }
+  return true;
+}
+static_assert(blanks_as_the_tables_show());
+
 }  // namespace
 
 std::string_view cp437_utf8(std::uint8_t code) {
-  return utf8_glyphs[code];
+  const std::size_t start = packed_utf8.starts[code];
+  return {packed_utf8.bytes.data() + start, packed_utf8.starts[code + 1] - start};
 }
 
 char cp437_ascii(std::uint8_t code) {
@@ -78,12 +109,12 @@ char cp437_ascii(std::uint8_t code) {
 }
 
 std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
-  return utf8 ? utf8_glyphs[code] : ascii_glyphs.substr(code, 1);
+  return utf8 ? cp437_utf8(code) : ascii_glyphs.substr(code, 1);
 }
 
 std::string screen_row_utf8(const Screen& screen, int row) {
   int last = Screen::cols;
-  while (last > 0 && cp437_utf8(screen.at(row, last).code) == " ") --last;
+  while (last > 0 && cp437_blank(screen.at(row, last).code)) --last;
   std::string text;
   for (int col = 1; col <= last; ++col) text += cp437_utf8(screen.at(row, col).code);
   return text;

@@ -13,8 +13,9 @@ namespace {
 
 // The names without a character set whose locale defaults to a legacy one (the C library's
 // supported list and its aliases); every other language_territory defaults to UTF-8, and no new
-// locale has been added with a legacy set for many years.
-constexpr std::string_view legacy_locales[] = {
+// locale has been added with a legacy set for many years. Arrays of characters rather than views:
+// views would be pointers for a position-independent program to relocate at every start.
+constexpr char legacy_locales[][12] = {
     "aa_DJ",      "af_ZA",      "an_ES",      "ar_AE",      "ar_BH",      "ar_DZ",
     "ar_EG",      "ar_IQ",      "ar_JO",      "ar_KW",      "ar_LB",      "ar_LY",
     "ar_MA",      "ar_OM",      "ar_QA",      "ar_SA",      "ar_SD",      "ar_SY",
@@ -45,7 +46,15 @@ constexpr std::string_view legacy_locales[] = {
     "wa_BE@euro", "xh_ZA",      "yi_US",      "zh_CN",      "zh_HK",      "zh_SG",
     "zh_TW",      "zu_ZA"};
 
-static_assert(std::is_sorted(std::begin(legacy_locales), std::end(legacy_locales)));
+constexpr bool sorted_as_views() {
+  for (std::size_t i = 1; i < std::size(legacy_locales); ++i) {
+    if (std::string_view(legacy_locales[i - 1]) >= std::string_view(legacy_locales[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(sorted_as_views());
 
 bool lower(char c) {
   return c >= 'a' && c <= 'z';
@@ -98,7 +107,8 @@ bool locale_name_is_utf8(std::string_view name) {
   const std::size_t dot = before_modifier.find('.');
   if (dot != std::string_view::npos) return normalized(before_modifier.substr(dot + 1)) == "utf8";
   return language_territory(name) &&
-         !std::binary_search(std::begin(legacy_locales), std::end(legacy_locales), name);
+         !std::binary_search(std::begin(legacy_locales), std::end(legacy_locales), name,
+                             [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 bool locale_is_utf8() {
