@@ -1,6 +1,7 @@
 // The code page 437 tables. The UTF-8 table is generated from the code page's glyph chart.
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -52,6 +53,10 @@ struct PackedGlyphs {
   std::array<char, 3 * 256> bytes{};
   std::array<std::uint16_t, 257> starts{};
 };
+
+static_assert(std::all_of(utf8_glyphs.begin(), utf8_glyphs.end(), [](std::string_view glyph) {
+  return !glyph.empty() && glyph.size() <= 3;
+}));
 
 constexpr PackedGlyphs packed_utf8 = [] {
   PackedGlyphs packed;

@@ -18,7 +18,8 @@ char cp437_ascii(std::uint8_t code);
 constexpr bool cp437_blank(std::uint8_t code) {
   return code == 32 || code == 0 || code == 255;
 }
-// The glyph in the form asked for: UTF-8, or the ASCII look-alike as a text of one character.
+// The glyph in the form asked for: UTF-8 (one to three bytes), or the ASCII look-alike as a text
+// of one character.
 std::string_view cp437_glyph(std::uint8_t code, bool utf8);
 
 // One screen row as UTF-8, trailing blanks removed.

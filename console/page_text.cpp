@@ -57,8 +57,12 @@ std::string page_text(const Screen& screen, bool utf8) {
   char* out = text.data();
   for (int row = top; row <= bottom; ++row) {
     for (int col = left; col <= last[static_cast<std::size_t>(row)]; ++col) {
+      // One to three bytes: copied by hand, as a call to copy them cost more than the rest.
       const std::string_view glyph = cp437_glyph(screen.at(row, col).code, utf8);
-      out = std::copy(glyph.begin(), glyph.end(), out);
+      out[0] = glyph[0];
+      if (glyph.size() > 1) out[1] = glyph[1];
+      if (glyph.size() > 2) out[2] = glyph[2];
+      out += glyph.size();
     }
     *out++ = '\n';
   }
