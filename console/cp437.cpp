@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
 // a table of views would be 256 pointers that a position-independent program relocates at every
 // start.
 struct PackedGlyphs {
-  std::array<char, 3 * 256> bytes{};
+  std::array<char, std::size_t{3} * 256> bytes{};
   std::array<std::uint16_t, 257> starts{};
 };
 

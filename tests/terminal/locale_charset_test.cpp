@@ -36,7 +36,7 @@ std::vector<std::string> lines_of(const std::string& command) {
 bool loaded_as_utf8(const std::string& name) {
   if (!setlocale(LC_CTYPE, name.c_str())) return false;
   const bool utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
-  setlocale(LC_CTYPE, "C");
+  static_cast<void>(setlocale(LC_CTYPE, "C"));
   return utf8;
 }
 
@@ -85,7 +85,7 @@ TEST(LocaleCharset, AnswersAsTheCLibraryForNamesWithoutACharacterSet) {
   setenv("LOCPATH", folder.path().c_str(), 1);
   for (const std::string& name : names) {
     EXPECT_TRUE(setlocale(LC_CTYPE, name.c_str())) << name << " was not built";
-    setlocale(LC_CTYPE, "C");
+    static_cast<void>(setlocale(LC_CTYPE, "C"));
   }
   expect_as_loaded(names);
   unsetenv("LOCPATH");
@@ -136,7 +136,7 @@ TEST(LocaleCharset, TakesTheVariablesInTheCLibrarysOrder) {
     ASSERT_NE(chosen, nullptr) << c.name;
     EXPECT_EQ(std::string(chosen), c.name);
     EXPECT_EQ(locale_is_utf8(), loaded_as_utf8(c.name)) << c.name;
-    setlocale(LC_CTYPE, "C");
+    static_cast<void>(setlocale(LC_CTYPE, "C"));
   }
   unsetenv("LC_ALL");
   unsetenv("LC_CTYPE");

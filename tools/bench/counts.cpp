@@ -45,6 +45,7 @@ struct Symbol {
 };
 
 // A function's address in a 64-bit ELF file's symbol table.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the file, then the name in it
 Symbol elf_function(const std::string& path, const std::string& name) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -59,7 +60,8 @@ Symbol elf_function(const std::string& path, const std::string& name) {
     const auto table = at<std::uint64_t>(bytes, header + 24);
     const auto table_size = at<std::uint64_t>(bytes, header + 32);
     const auto entry_size = at<std::uint64_t>(bytes, header + 56);
-    const auto strings_header = sections + at<std::uint32_t>(bytes, header + 40) * section_size;
+    const auto strings_header =
+        sections + std::uint64_t{at<std::uint32_t>(bytes, header + 40)} * section_size;
     const auto strings = at<std::uint64_t>(bytes, strings_header + 24);
     for (std::uint64_t entry = table; entry_size && entry + entry_size <= table + table_size;
          entry += entry_size) {
