@@ -22,8 +22,7 @@ RunEnd end_by(std::string_view name, const ConsoleError& error) {
 }  // namespace
 
 RunEnd run_trapped(std::string_view name, const std::function<void()>& dialogue,
-                   const std::function<void()>& keep_screen,
-                   const EndingSignal& ending_signal) {
+                   const std::function<void()>& keep_screen, const EndingSignal& ending_signal) {
   try {
     dialogue();
     return {};

@@ -33,10 +33,10 @@ TEST(Trap, TurnsEachEndIntoAStatusAndALine) {
        "monthview: end of input", true},
       {"Ctrl-C", [] { throw ConsoleError::interrupted(); }, std::nullopt, 130, "", true},
       {"a signal", [] { throw ConsoleError::signal(15); }, std::nullopt, 143, "", true},
-      {"a read a signal broke off", [] { throw ConsoleError::file("cannot read YEAR11.DAT"); },
-       1, 129, "", true},
-      {"an error of another kind", [] { throw std::runtime_error("bad_alloc"); }, std::nullopt,
-       1, "monthview: bad_alloc", true},
+      {"a read a signal broke off", [] { throw ConsoleError::file("cannot read YEAR11.DAT"); }, 1,
+       129, "", true},
+      {"an error of another kind", [] { throw std::runtime_error("bad_alloc"); }, std::nullopt, 1,
+       "monthview: bad_alloc", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -51,7 +51,8 @@ TEST(Trap, TurnsEachEndIntoAStatusAndALine) {
 
 // The page has no signals to ask about.
 TEST(Trap, TakesAHostWithoutSignals) {
-  const RunEnd end = run_trapped("dayfinder", [] { throw ConsoleError::signal(2); }, [] {});
+  const RunEnd end = run_trapped(
+      "dayfinder", [] { throw ConsoleError::signal(2); }, [] {});
   EXPECT_EQ(end.status, 130);
   EXPECT_EQ(end.report, "");
 }
