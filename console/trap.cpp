@@ -22,19 +22,19 @@ RunEnd end_by(std::string_view name, const ConsoleError& error) {
 }  // namespace
 
 RunEnd run_trapped(std::string_view name, const std::function<void()>& dialogue,
-                   const std::function<void()>& keep_screen, const EndingSignal& ending_signal) {
+                   const TrapHost& host) {
   try {
     dialogue();
     return {};
   } catch (const ConsoleError& error) {
-    keep_screen();
-    if (ending_signal) {
-      if (const std::optional<int> ending = ending_signal()) return {128 + *ending, {}};
+    if (host.keep_screen) host.keep_screen();
+    if (host.ending_signal) {
+      if (const std::optional<int> ending = host.ending_signal()) return {128 + *ending, {}};
     }
     return end_by(name, error);
   } catch (const std::exception& error) {
     // Not one of the console's errors, but the screen is kept all the same.
-    keep_screen();
+    if (host.keep_screen) host.keep_screen();
     return {1, std::string(name) + ": " + error.what()};
   }
 }

@@ -18,15 +18,17 @@ struct RunEnd {
   std::string report;
 };
 
-// The first signal to end the program that arrived, if any.
-using EndingSignal = std::function<std::optional<int>()>;
+// What the trap asks of the host the dialogue runs on when an error ends the run.
+struct TrapHost {
+  // Shows the screen as it stands, for the last time. Must not throw.
+  std::function<void()> keep_screen{};
+  // The first signal to end the program that arrived, if any: whatever failed after it (an open
+  // or a read it broke off) ends as that signal. None for a host without signals.
+  std::function<std::optional<int>()> ending_signal{};
+};
 
-// Runs `dialogue` (its normal end included) for the program `name`, catching what ends it. After
-// an error the host's `keep_screen` shows the screen as it stands (it must not throw). Whatever
-// failed after a signal to end the program (an open or a read it broke off) ends as that
-// signal; a host without signals gives no `ending_signal`.
+// Runs `dialogue` (its normal end included) for the program `name`, catching what ends it.
 RunEnd run_trapped(std::string_view name, const std::function<void()>& dialogue,
-                   const std::function<void()>& keep_screen,
-                   const EndingSignal& ending_signal = {});
+                   const TrapHost& host);
 
 }  // namespace almanac

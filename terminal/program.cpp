@@ -1,4 +1,4 @@
-// The program edge: the command line, the trap and the exit status, around a terminal session.
+// The program edge: the command line, and the terminal session run through the trap.
 #include "terminal/program.h"
 
 #include <fcntl.h>
@@ -40,13 +40,13 @@ void hold_closed_standard_files() {
 RunEnd run_session(const ProgramInfo& info,
                    const std::function<void(Console&, InputWatch&)>& dialogue) {
   TerminalSession session{std::string(info.name)};
-  return run_trapped(
-      info.name,
-      [&] {
-        dialogue(session.console(), session.watch());
-        session.end_normally();
-      },
-      [&] { session.end_kept(); }, [&] { return session.ending_signal(); });
+  return run_trapped(info.name,
+                     [&] {
+                       dialogue(session.console(), session.watch());
+                       session.end_normally();
+                     },
+                     {.keep_screen = [&] { session.end_kept(); },
+                      .ending_signal = [&] { return session.ending_signal(); }});
 }
 
 }  // namespace

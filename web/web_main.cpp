@@ -33,9 +33,8 @@ EM_JS(void, page_report, (const char* text), {
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
   const FileOpener open = file_opener(nullptr);
-  halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, open);
-  });
+  halfyear_dialogue(
+      console, [&](ClassNumber class_number) { return load_year_file(here, class_number, open); });
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -63,8 +62,8 @@ int run(std::string_view name) {
   PageDisplay display;
   PageKeyboard keyboard;
   Console console(display, keyboard);
-  const RunEnd end =
-      run_trapped(name, [&] { dialogue(console); }, [&] { show_last_screen(console); });
+  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+                                 {.keep_screen = [&] { show_last_screen(console); }});
   if (!end.report.empty()) page_report(end.report.c_str());
   return end.status;
 }

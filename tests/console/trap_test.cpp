@@ -42,7 +42,8 @@ TEST(Trap, TurnsEachEndIntoAStatusAndALine) {
     SCOPED_TRACE(c.label);
     bool kept = false;
     const RunEnd end = run_trapped(
-        "monthview", c.dialogue, [&] { kept = true; }, [&] { return c.ending_signal; });
+        "monthview", c.dialogue,
+        {.keep_screen = [&] { kept = true; }, .ending_signal = [&] { return c.ending_signal; }});
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.report, c.report);
     EXPECT_EQ(kept, c.screen_kept);
@@ -51,8 +52,7 @@ TEST(Trap, TurnsEachEndIntoAStatusAndALine) {
 
 // The page has no signals to ask about.
 TEST(Trap, TakesAHostWithoutSignals) {
-  const RunEnd end = run_trapped(
-      "dayfinder", [] { throw ConsoleError::signal(2); }, [] {});
+  const RunEnd end = run_trapped("dayfinder", [] { throw ConsoleError::signal(2); }, {});
   EXPECT_EQ(end.status, 130);
   EXPECT_EQ(end.report, "");
 }
