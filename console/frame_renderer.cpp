@@ -13,20 +13,6 @@
 namespace almanac {
 namespace {
 
-// ANSI colour numbers of the PC colours 0..7 (black, blue, green, cyan, red, magenta, brown,
-// light grey); the bright PC colours 8..15 use the same order in 90..97.
-constexpr std::array<int, 8> ansi_colour = {0, 4, 2, 6, 1, 5, 3, 7};
-
-int foreground_of(const Cell& cell) {
-  return cell.fg & 15;
-}
-int blink_of(const Cell& cell) {
-  return (cell.fg & 16) != 0 ? 1 : 0;
-}
-int background_of(const Cell& cell) {
-  return cell.bg & 7;
-}
-
 // ESC [ n letter, the count left out when it is 1.
 std::string csi(int n, char letter) {
   return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + letter;
@@ -47,48 +33,30 @@ void keep_shorter(std::string& best, std::string candidate) {
 void FrameRenderer::forget() {
   shown_.reset();
   terminal_ = Terminal{};
-  cursor_shown_ = -1;
-}
-
-std::string_view FrameRenderer::glyph(const Cell& cell) const {
-  return cp437_glyph(cell.code, utf8_);
-}
-
-// A blank shows only its background, so its foreground and blink do not count.
-bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
-  if (glyph(a) != glyph(b)) return false;
-  if (!colour_) return true;
-  if (background_of(a) != background_of(b)) return false;
-  return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
-}
-
-// Whether erasing in the colours of `blank` leaves `cell` as it should look.
-bool FrameRenderer::erases_to(const Cell& cell, const Cell& blank) const {
-  return is_blank(cell) && (!colour_ || background_of(cell) == background_of(blank));
 }
 
 bool FrameRenderer::pen_fits(const Pen& pen, const Cell& cell) const {
-  if (!colour_) return true;
+  if (!look_.colour()) return true;
   if (pen.bg != background_of(cell)) return false;
-  return is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
+  return look_.is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
 }
 
 void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& out) const {
   Pen& pen = terminal.pen;
   if (pen_fits(pen, cell)) return;
   const bool known = pen.fg >= 0 && pen.bg >= 0 && pen.blink >= 0;
-  const bool blank = is_blank(cell);
+  const bool blank = look_.is_blank(cell);
   std::string params;
   auto add = [&params](int p) { params += (params.empty() ? "" : ";") + std::to_string(p); };
   if (!known) add(0);  // from a known state: no attribute of the terminal's own left on
   const int fg = foreground_of(cell);
   if (!known || (!blank && pen.fg != fg)) {
-    add((fg < 8 ? 30 : 90) + ansi_colour[static_cast<std::size_t>(fg & 7)]);
+    add(sgr_foreground(fg));
     pen.fg = fg;
   }
   const int bg = background_of(cell);
   if (!known || pen.bg != bg) {
-    add(40 + ansi_colour[static_cast<std::size_t>(bg)]);
+    add(sgr_background(bg));
     pen.bg = bg;
   }
   const int blink = blink_of(cell);
@@ -115,7 +83,7 @@ std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& ne
   for (int col = from; col < to && again.size() < best.size(); ++col) {
     const Cell& cell = next.at(row, col);
     if (!pen_fits(terminal.pen, cell)) return best;
-    again += glyph(cell);
+    again += look_.glyph(cell);
   }
   keep_shorter(best, std::move(again));
   return best;
@@ -146,7 +114,7 @@ void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, i
   const Cell& cell = next.at(row, col);
   out += move_bytes(terminal, next, row, col);
   set_pen(terminal, cell, out);
-  out += glyph(cell);
+  out += look_.glyph(cell);
   terminal.row = row;
   terminal.col = col + 1;
   if (col == Screen::cols) terminal.row = terminal.col = 0;
@@ -159,7 +127,7 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   RowCells changed{};
   bool any = false;
   for (int col = 1; col <= Screen::cols; ++col) {
-    const bool differs = !shown_ || !looks_same(shown_->at(row, col), next.at(row, col));
+    const bool differs = !shown_ || !look_.looks_same(shown_->at(row, col), next.at(row, col));
     changed[static_cast<std::size_t>(col)] = differs;
     any = any || differs;
   }
@@ -192,10 +160,10 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
   std::string bytes;
   for (int from = 1; from <= last_changed; ++from) {
     const Cell& cell = next.at(row, from);
-    if (!is_blank(cell)) continue;
+    if (!look_.is_blank(cell)) continue;
     const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
     if (changed[static_cast<std::size_t>(from)]) {
-      if (after_changed && erases_to(next.at(row, from - 1), cell)) {
+      if (after_changed && look_.erases_to(next.at(row, from - 1), cell)) {
         continue;  // erasing from the earlier blank does as much
       }
     } else if (!after_changed) {
@@ -209,7 +177,7 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
     set_pen(terminal, cell, bytes);
     bytes += csi(Screen::cols + 1 - from, 'X');
     for (int col = from + 1; col <= Screen::cols; ++col) {
-      if (!erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
+      if (!look_.erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
     }
     if (cost(bytes, terminal) < cost(best, best_terminal)) {
       best = bytes;
@@ -221,17 +189,17 @@ void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
 }
 
 void FrameRenderer::render(const Screen& next, std::string& out) {
-  if (!next.cursor_visible && cursor_shown_ != 0) {
+  if (!next.cursor_visible && terminal_.cursor_shown != 0) {
     out += "\x1b[?25l";  // before drawing, so that the cursor is not seen wandering
-    cursor_shown_ = 0;
+    terminal_.cursor_shown = 0;
   }
   for (int row = 1; row <= Screen::rows; ++row) render_row(next, row, out);
   if (next.cursor_visible) {
     out += move_bytes(terminal_, next, next.cursor_row, next.cursor_col);
     terminal_.row = next.cursor_row;
     terminal_.col = next.cursor_col;
-    if (cursor_shown_ != 1) out += "\x1b[?25h";
-    cursor_shown_ = 1;
+    if (terminal_.cursor_shown != 1) out += "\x1b[?25h";
+    terminal_.cursor_shown = 1;
   }
   shown_ = next;
 }
