@@ -8,7 +8,7 @@
 // blanks of that background drawn again: the cheaper way is taken.
 #include "console/frame_renderer.h"
 
-#include "console/cp437.h"
+#include <algorithm>
 
 namespace almanac {
 namespace {
@@ -120,72 +120,84 @@ void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, i
   if (col == Screen::cols) terminal.row = terminal.col = 0;
 }
 
-// The changed cells of one row as they are, or with the row erased from one of its blanks on,
-// whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
-// the next row must then be reached by an absolute move.
-void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+FrameRenderer::RowCells FrameRenderer::changed_cells(const Screen& next, int row) const {
   RowCells changed{};
-  bool any = false;
   for (int col = 1; col <= Screen::cols; ++col) {
-    const bool differs = !shown_ || !look_.looks_same(shown_->at(row, col), next.at(row, col));
-    changed[static_cast<std::size_t>(col)] = differs;
-    any = any || differs;
+    changed[static_cast<std::size_t>(col)] =
+        !shown_ || !look_.looks_same(shown_->at(row, col), next.at(row, col));
   }
-  if (!any) return;
+  return changed;
+}
 
-  constexpr std::size_t lost_cursor = 3;
-  const auto cost = [](const std::string& bytes, const Terminal& after) {
-    return bytes.size() + (after.row == 0 ? lost_cursor : 0);
-  };
-  // The plain way, and where it stands before each column: an erase draws the same up to
-  // where it starts.
-  std::array<std::size_t, Screen::cols + 1> plain_length{};
-  std::array<Terminal, Screen::cols + 1> plain_terminal{};
-  Terminal plain_end = terminal_;
-  std::string plain;
-  int last_changed = 0;
+FrameRenderer::PlainRow FrameRenderer::draw_plain(const Screen& next, int row,
+                                                  const RowCells& changed) const {
+  PlainRow plain;
+  plain.way.end = terminal_;
   for (int col = 1; col <= Screen::cols; ++col) {
-    plain_length[static_cast<std::size_t>(col)] = plain.size();
-    plain_terminal[static_cast<std::size_t>(col)] = plain_end;
+    plain.length_before[static_cast<std::size_t>(col)] = plain.way.bytes.size();
+    plain.terminal_before[static_cast<std::size_t>(col)] = plain.way.end;
     if (!changed[static_cast<std::size_t>(col)]) continue;
-    draw_cell(plain_end, next, row, col, plain);
-    last_changed = col;
+    draw_cell(plain.way.end, next, row, col, plain.way.bytes);
+    plain.last_changed = col;
   }
-  std::string best = plain;
-  Terminal best_terminal = plain_end;
+  return plain;
+}
 
-  // An erase starts at a changed blank that ends a run of other cells, or at any blank right
-  // after a changed cell, where the cursor stands once that is drawn; and only with something
-  // changed from there on.
-  std::string bytes;
-  for (int from = 1; from <= last_changed; ++from) {
-    const Cell& cell = next.at(row, from);
-    if (!look_.is_blank(cell)) continue;
-    const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
-    if (changed[static_cast<std::size_t>(from)]) {
-      if (after_changed && look_.erases_to(next.at(row, from - 1), cell)) {
-        continue;  // erasing from the earlier blank does as much
-      }
-    } else if (!after_changed) {
-      continue;
-    }
-    Terminal terminal = plain_terminal[static_cast<std::size_t>(from)];
-    bytes.assign(plain, 0, plain_length[static_cast<std::size_t>(from)]);
-    bytes += move_bytes(terminal, next, row, from);
-    terminal.row = row;
-    terminal.col = from;
-    set_pen(terminal, cell, bytes);
-    bytes += csi(Screen::cols + 1 - from, 'X');
-    for (int col = from + 1; col <= Screen::cols; ++col) {
-      if (!look_.erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
-    }
-    if (cost(bytes, terminal) < cost(best, best_terminal)) {
-      best = bytes;
-      best_terminal = terminal;
-    }
+// An erase starts at a changed blank that ends a run of other cells, or at any blank right
+// after a changed cell, where the cursor stands once that is drawn.
+bool FrameRenderer::starts_erase(const Screen& next, int row, const RowCells& changed,
+                                 int from) const {
+  const Cell& cell = next.at(row, from);
+  if (!look_.is_blank(cell)) return false;
+  const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
+  if (!changed[static_cast<std::size_t>(from)]) return after_changed;
+  // Erasing from the earlier blank does as much.
+  return !(after_changed && look_.erases_to(next.at(row, from - 1), cell));
+}
+
+// The plain way up to `from`, the erase from there to column 80, then the cells after it that
+// the erase does not leave as they should look.
+void FrameRenderer::erase_from(const Screen& next, int row, int from, const PlainRow& plain,
+                               RowWay& way) const {
+  const Cell& blank = next.at(row, from);
+  way.end = plain.terminal_before[static_cast<std::size_t>(from)];
+  way.bytes.assign(plain.way.bytes, 0, plain.length_before[static_cast<std::size_t>(from)]);
+  way.bytes += move_bytes(way.end, next, row, from);
+  way.end.row = row;
+  way.end.col = from;
+  set_pen(way.end, blank, way.bytes);
+  way.bytes += csi(Screen::cols + 1 - from, 'X');
+  for (int col = from + 1; col <= Screen::cols; ++col) {
+    if (!look_.erases_to(next.at(row, col), blank)) draw_cell(way.end, next, row, col, way.bytes);
   }
-  out += best;
-  terminal_ = best_terminal;
+}
+
+// The plain way, or the row erased from one of its blanks on, whichever is shorter; an erase
+// only with something changed from its start on. A way that leaves the cursor unknown counts a
+// few bytes more: the next row must then be reached by an absolute move.
+FrameRenderer::RowWay FrameRenderer::cheapest_way(const Screen& next, int row,
+                                                  const RowCells& changed,
+                                                  const PlainRow& plain) const {
+  constexpr std::size_t lost_cursor = 3;
+  const auto cost = [](const RowWay& way) {
+    return way.bytes.size() + (way.end.row == 0 ? lost_cursor : 0);
+  };
+  RowWay best = plain.way;
+  RowWay way;
+  for (int from = 1; from <= plain.last_changed; ++from) {
+    if (!starts_erase(next, row, changed, from)) continue;
+    erase_from(next, row, from, plain, way);
+    if (cost(way) < cost(best)) best = way;
+  }
+  return best;
+}
+
+void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+  const RowCells changed = changed_cells(next, row);
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) return;
+  RowWay way = cheapest_way(next, row, changed, draw_plain(next, row, changed));
+  out += way.bytes;
+  terminal_ = way.end;
 }
 
 void FrameRenderer::render(const Screen& next, std::string& out) {

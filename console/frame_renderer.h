@@ -48,6 +48,19 @@ class FrameRenderer {
   using Terminal = TerminalState;
   // Which cells of a row are to be drawn, by column.
   using RowCells = std::array<bool, Screen::cols + 1>;
+  // One way to draw a row: its bytes, and the terminal after them.
+  struct RowWay {
+    std::string bytes;
+    Terminal end;
+  };
+  // The changed cells of a row drawn as they are, and the length and terminal before each
+  // column: an erase draws the same up to where it starts.
+  struct PlainRow {
+    RowWay way;
+    std::array<std::size_t, Screen::cols + 1> length_before{};
+    std::array<Terminal, Screen::cols + 1> terminal_before{};
+    int last_changed = 0;
+  };
 
   bool pen_fits(const Pen& pen, const Cell& cell) const;
   void set_pen(Terminal& terminal, const Cell& cell, std::string& out) const;
@@ -55,6 +68,12 @@ class FrameRenderer {
   std::string horizontal(const Terminal& terminal, const Screen& next, int row, int from,
                          int to) const;
   void draw_cell(Terminal& terminal, const Screen& next, int row, int col, std::string& out) const;
+  RowCells changed_cells(const Screen& next, int row) const;
+  PlainRow draw_plain(const Screen& next, int row, const RowCells& changed) const;
+  bool starts_erase(const Screen& next, int row, const RowCells& changed, int from) const;
+  void erase_from(const Screen& next, int row, int from, const PlainRow& plain, RowWay& way) const;
+  RowWay cheapest_way(const Screen& next, int row, const RowCells& changed,
+                      const PlainRow& plain) const;
   void render_row(const Screen& next, int row, std::string& out);
 
   CellLook look_;
