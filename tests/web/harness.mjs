@@ -159,20 +159,25 @@ let server;
 let browser;
 let profile;
 let address;
+let renderer;  // the one the page must choose in this browser
 const first_screens = [];
 
-// Serves the site and starts the browser; call from a test file's `before`.
-export async function start_site() {
+// Serves the site and starts the browser; call from a test file's `before`. The page draws with
+// WebGL, through SwiftShader where there is no GPU (only our own page runs there); with
+// `{ webgl: false }` the browser has no WebGL, and the page draws with its fall-back.
+export async function start_site({ webgl = true } = {}) {
   server = await serve(site);
   address = `http://127.0.0.1:${server.address().port}/`;
+  renderer = webgl ? 'webgl' : 'dom';
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'almanac-chromium-'));
   browser = await puppeteer.launch({
     executablePath: chromium_on_path(),
     headless: true,
     userDataDir: profile,
     args: [
-      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--headless', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
+      ...(webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-webgl']),
       // Chromium's sandbox cannot start as root; anyone else keeps it.
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
@@ -187,6 +192,7 @@ export async function stop_site() {
   if (profile) fs.rmSync(profile, { recursive: true, force: true });
   if (first_screens.length > 0) {
     console.log(`first screen after loading the page: ${first_screens.map((ms) => `${Math.round(ms)} ms`).join(', ')}`);
+    first_screens.length = 0;
   }
 }
 
@@ -201,6 +207,7 @@ export async function open_program(program) {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${address}index.html#${program}`);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+  assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
   return page;
 }
