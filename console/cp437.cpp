@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace almanac {
 namespace {
@@ -69,6 +70,17 @@ constexpr PackedGlyphs packed_utf8 = [] {
   return packed;
 }();
 
+// The same with each glyph in four bytes, its length in the last.
+constexpr std::array<std::array<char, 4>, 256> utf8_in_fours = [] {
+  std::array<std::array<char, 4>, 256> fours{};
+  for (std::size_t code = 0; code < 256; ++code) {
+    const std::string_view glyph = utf8_glyphs[code];
+    for (std::size_t i = 0; i < glyph.size(); ++i) fours[code][i] = glyph[i];
+    fours[code][3] = static_cast<char>(glyph.size());
+  }
+  return fours;
+}();
+
 // The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
 // : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
 // clang-format off
@@ -117,11 +129,29 @@ std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
   return utf8 ? cp437_utf8(code) : ascii_glyphs.substr(code, 1);
 }
 
+char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out) {
+  if (!utf8) {
+    for (const Cell& cell : cells) *out++ = ascii_glyphs[cell.code];
+    return out;
+  }
+  // Four bytes stored for each glyph, its one to three and its length last: all four copied,
+  // the end moved by the length. Whole pages go through here, a call or a branch per byte was
+  // most of their cost.
+  for (const Cell& cell : cells) {
+    const std::array<char, 4>& glyph = utf8_in_fours[cell.code];
+    std::memcpy(out, glyph.data(), 4);
+    out += glyph[3];
+  }
+  return out;
+}
+
 std::string screen_row_utf8(const Screen& screen, int row) {
   int last = Screen::cols;
   while (last > 0 && cp437_blank(screen.at(row, last).code)) --last;
-  std::string text;
-  for (int col = 1; col <= last; ++col) text += cp437_utf8(screen.at(row, col).code);
+  std::string text(static_cast<std::size_t>(3 * last + 1), '\0');
+  const char* end =
+      write_glyphs({&screen.at(row, 1), static_cast<std::size_t>(last)}, true, text.data());
+  text.resize(static_cast<std::size_t>(end - text.data()));
   return text;
 }
 

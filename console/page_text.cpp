@@ -53,16 +53,12 @@ std::string page_text(const Screen& screen, bool utf8) {
   }
   // Written in place into room for the widest glyphs, then cut to what was written: appending
   // glyph by glyph was most of the cost of an answer given as arguments.
-  std::string text(static_cast<std::size_t>(bottom - top + 1) * (3 * Screen::cols + 1), '\0');
+  std::string text(static_cast<std::size_t>(bottom - top + 1) * (3 * Screen::cols + 1) + 1, '\0');
   char* out = text.data();
   for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= last[static_cast<std::size_t>(row)]; ++col) {
-      // One to three bytes: copied by hand, as a call to copy them cost more than the rest.
-      const std::string_view glyph = cp437_glyph(screen.at(row, col).code, utf8);
-      out[0] = glyph[0];
-      if (glyph.size() > 1) out[1] = glyph[1];
-      if (glyph.size() > 2) out[2] = glyph[2];
-      out += glyph.size();
+    const int width = last[static_cast<std::size_t>(row)] - left + 1;
+    if (width > 0) {
+      out = write_glyphs({&screen.at(row, left), static_cast<std::size_t>(width)}, utf8, out);
     }
     *out++ = '\n';
   }
