@@ -34,6 +34,7 @@ TEST(Counts, StartUpStaysWithinItsSystemCallsWithoutAnException) {
     SCOPED_TRACE(c.command.name);
     const Counts counts = counted_run(c.command);
     EXPECT_EQ(counts.status, 0);
+    if (counts.syscalls < 0) GTEST_SKIP() << "this system does not let a child be traced";
     EXPECT_LE(counts.syscalls, c.most_syscalls);
     if (counts.throws < 0) GTEST_SKIP() << "no __cxa_throw to watch in " << c.command.argv[0];
     EXPECT_EQ(counts.throws, 0);

@@ -170,7 +170,7 @@ void count_rows(const std::string& bin, std::vector<Row>& rows) {
   for (const auto& [m, counts] : all) {
     const std::string& name = m.command.name;
     const auto calls = static_cast<double>(counts.syscalls);
-    if (!m.almanac) {
+    if (!m.almanac || counts.syscalls < 0) {
       rows.push_back({"syscalls", name, number(counts.syscalls), "", "", "", ""});
     } else if (argument_form(m.command)) {
       rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "20", 20, 1.0));

@@ -208,8 +208,12 @@ Counts counted_run(const Command& command) {
 
   Counts counts;
   int wait_status = 0;
-  if (waitpid(pid, &wait_status, 0) != pid || !WIFSTOPPED(wait_status)) {
-    throw std::runtime_error("cannot trace " + command.argv[0]);
+  if (waitpid(pid, &wait_status, 0) != pid) throw std::runtime_error("lost " + command.argv[0]);
+  if (!WIFSTOPPED(wait_status)) {
+    // Not traced (a system that forbids it): it ran to its end uncounted.
+    counts.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+    counts.page_faults = -1;
+    return counts;
   }
   // The stop after a successful execve: the one call counted so far.
   counts.syscalls = 1;

@@ -9,7 +9,7 @@ namespace almanac {
 
 struct Counts {
   int status = -1;       // the exit status, or 128 + the signal
-  long syscalls = 0;     // execve in, exit_group out, as `strace -f -c` counts
+  long syscalls = -1;    // execve in, exit_group out, as `strace -f -c` counts; -1 untraced
   long page_faults = 0;  // minor and major, from the child's rusage, those before exec left out
   long peak_kib = -1;    // the child's VmHWM just before it exits; -1 when unreadable
   long long instructions = -1;  // user space only; -1 where the kernel gives no hardware counter
