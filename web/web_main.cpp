@@ -1,25 +1,33 @@
 // The browser edition's entry: the page names a program, and its dialogue runs on the page's
-// terminal with the same trap and exit statuses as on a real terminal.
+// terminal with the same trap and exit statuses as on a real terminal; or the page's address
+// gives a program's operands, and the page shows what the command line prints for them.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_error.h"
+#include "console/page_text.h"
+#include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
+#include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
+#include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
 #include "web/web_host.h"
 
@@ -30,6 +38,10 @@ namespace {
 // The line a terminal program would leave on standard error, for the page to show.
 EM_JS(void, page_report, (const char* text), {
   Module.almanacReport(UTF8ToString(text));
+});
+// What the command line would print for an answer given by address, as its bytes.
+EM_JS(void, page_answer, (const char* text, int size), {
+  Module.almanacAnswer(HEAPU8.slice(text, text + size));
 });
 // clang-format on
 
@@ -51,11 +63,13 @@ ByteSource file_in_memory(const std::filesystem::path& path) {
 }
 
 // The year files are embedded in the virtual file system's current directory.
-void halfyear_from_embedded_files(Console& console) {
+YearLines embedded_year_file(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, file_in_memory);
-  });
+  return load_year_file(here, class_number, file_in_memory);
+}
+
+void halfyear_from_embedded_files(Console& console) {
+  halfyear_dialogue(console, embedded_year_file);
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -108,10 +122,74 @@ int run(std::string_view name) {
   }
 }
 
+// A program's argument forms: the counts of operands they take, and their answers.
+struct AnswerForms {
+  std::vector<std::size_t> counts;
+  std::function<ArgumentAnswer(std::span<const std::string>)> answers;
+};
+
+AnswerForms answer_forms_named(std::string_view name) {
+  if (name == "monthview") return {{1, 2}, monthview_answer};
+  if (name == "halfyear") {
+    return {{1}, [](std::span<const std::string> operands) {
+              return halfyear_answer(operands, embedded_year_file);
+            }};
+  }
+  if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
+  return {};
+}
+
+// A count of operands that no form takes, told in the command line's words; empty when one does.
+std::string operand_count_mistake(const AnswerForms& forms, std::span<const std::string> operands) {
+  std::size_t most = 0;
+  for (const std::size_t count : forms.counts) {
+    if (count == operands.size()) return {};
+    most = std::max(most, count);
+  }
+  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most]) + "'";
+  return "missing operand after '" + on_one_line(operands.back()) + "'";
+}
+
+struct PrintedAnswer {
+  int status;
+  std::string text;
+};
+
+// What the command line prints for the operands, and its exit status: the pages (0), or the
+// line it writes on standard error for a refused operand (1) or a count no form takes (2).
+PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
+  const AnswerForms forms = answer_forms_named(name);
+  if (!forms.answers) return {2, "no program named " + on_one_line(name) + "\n"};
+  const std::string program(name);
+  if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
+    return {2, program + ": " + mistake + "\n"};
+  }
+  try {
+    const ArgumentAnswer answer = forms.answers(operands);
+    if (!answer.refusal.empty()) return {1, program + ": " + answer.refusal + "\n"};
+    return {0, pages_text(answer.pages, true)};
+  } catch (const std::exception& error) {
+    return {1, program + ": " + error.what() + "\n"};
+  }
+}
+
 }  // namespace
 }  // namespace almanac
 
 // Runs the named program to its end; the page awaits the exit status.
 extern "C" EMSCRIPTEN_KEEPALIVE int almanac_run(const char* name) {
   return almanac::run(name);
+}
+
+// The answer the command line gives for `count` operands, each ended by a NUL byte as in argv:
+// its text goes to the page, its exit status comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE int almanac_answer(const char* name, const char* operands,
+                                                   int count) {
+  std::vector<std::string> words;
+  for (const char* word = operands; count-- > 0; word += words.back().size() + 1) {
+    words.emplace_back(word);
+  }
+  const almanac::PrintedAnswer answer = almanac::printed_answer(name, words);
+  almanac::page_answer(answer.text.data(), static_cast<int>(answer.text.size()));
+  return answer.status;
 }
