@@ -33,9 +33,16 @@ EM_ASYNC_JS(int, page_wait_bytes, (char* buffer, int size, int timeout_ms), {
 
 }  // namespace
 
-void PageDisplay::show(const Screen& screen, Moment) {
+void PageDisplay::show(const Screen& screen, Moment moment) {
+  undrawn_ = screen;
+  if (moment == Moment::busy || moment == Moment::end) draw();
+}
+
+void PageDisplay::draw() {
+  if (!undrawn_) return;
   std::string bytes;
-  renderer_.render(screen, bytes);
+  renderer_.render(*undrawn_, bytes);
+  undrawn_.reset();
   page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -52,6 +59,7 @@ void PageKeyboard::wait_for_bytes() {
   if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
     timeout_ms = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
   }
+  display_.draw();
   char buffer[256];
   const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), timeout_ms);
   if (got < 0) {

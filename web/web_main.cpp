@@ -104,7 +104,7 @@ int run(std::string_view name) {
     return 2;
   }
   PageDisplay display;
-  PageKeyboard keyboard;
+  PageKeyboard keyboard(display);
   Console console(display, keyboard);
   try {
     dialogue(console);
