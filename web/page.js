@@ -181,7 +181,8 @@ function start(name, before = '') {
   stopping = false;
   reader.reset();
   terminal.reset();
-  terminal.focus();
+  // On a phone the focus would open its keyboard over the screen: a tap there does that.
+  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
   const run = { name, stopped: false };
   running = run;
   run.ended = almanac.ccall('almanac_run', 'number', ['string'], [name], { async: true })
