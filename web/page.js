@@ -4,6 +4,7 @@
 import { Terminal } from './xterm/xterm.mjs';
 import { read_address } from './address.js';
 import { show_answer } from './answer.js';
+import { choose_renderer } from './renderer.js';
 import { screen_reader } from './screen_reader.js';
 import { attach_touch_keys } from './touch.js';
 
@@ -86,6 +87,7 @@ const terminal = new Terminal({
   theme,
 });
 terminal.open(document.getElementById('terminal'));
+choose_renderer(terminal);
 const encoder = new TextEncoder();
 terminal.onData((data) => send(encoder.encode(data)));
 attach_touch_keys(document.getElementById('touch'), send);
