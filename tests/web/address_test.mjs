@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  close_page, expect_screen, native_answer, native_screen, open_page, phone, screenshot_window,
+  close_page, expect_screen, native_answer, native_screen, open_address, phone, screenshot_window,
   start_site, stop_site, wait_ms,
 } from './harness.mjs';
 
@@ -46,8 +46,7 @@ async function follow(page, hash) {
 }
 
 test('each address shows what the command line prints for its operands, as text', async () => {
-  const page = await open_page('#monthview/2000/feb');
-  await page.waitForFunction(() => window.almanacFollowed !== undefined, { timeout: wait_ms });
+  const page = await open_address('#monthview/2000/feb');
   for (const [hash, operands] of answers) {
     await follow(page, `#${hash}`);
     const program = hash.split('/')[0];
@@ -67,8 +66,7 @@ test('each address shows what the command line prints for its operands, as text'
 });
 
 test('an unknown program is named as text, and the answer leads to the questions', async () => {
-  const page = await open_page('#halfyear/1990');
-  await page.waitForFunction(() => window.almanacFollowed === '#halfyear/1990', { timeout: wait_ms });
+  const page = await open_address('#halfyear/1990');
   await follow(page, '#<img src=x onerror=alert(1)>/2000');
   assert.equal(await page.$eval('#status', (status) => status.innerHTML),
     'There is no program named "&lt;img src=x onerror=alert(1)&gt;": choose one above.');
@@ -79,8 +77,7 @@ test('an unknown program is named as text, and the answer leads to the questions
 });
 
 test('a month page by address fits a phone at 12 px or more', async () => {
-  const page = await open_page('#monthview/2000/feb', phone);
-  await page.waitForFunction(() => window.almanacFollowed !== undefined, { timeout: wait_ms });
+  const page = await open_address('#monthview/2000/feb', phone);
   const fit = await page.$eval('#answer-text', (pre) => ({
     size: parseFloat(getComputedStyle(pre).fontSize),
     scrolls: pre.scrollWidth > pre.clientWidth,

@@ -235,6 +235,14 @@ export async function open_page(hash, viewport = desktop) {
   return page;
 }
 
+// Opens the page at an address that gives an answer, or none; resolves once the page has
+// followed it.
+export async function open_address(hash, viewport = desktop) {
+  const page = await open_page(hash, viewport);
+  await page.waitForFunction(() => window.almanacFollowed !== undefined, { timeout: wait_ms });
+  return page;
+}
+
 // Opens the page at a program; resolves once its colour question shows.
 export async function open_program(program, viewport = desktop) {
   const page = await open_page(`#${program}`, viewport);
