@@ -122,13 +122,14 @@ int run(std::string_view name) {
   }
 }
 
-// A program's argument forms: the counts of operands they take, and their answers.
-struct AnswerForms {
+// A program's argument forms as its main() gives them: the counts of operands they take, and
+// their answers.
+struct PageAnswers {
   std::vector<std::size_t> counts;
   std::function<ArgumentAnswer(std::span<const std::string>)> answers;
 };
 
-AnswerForms answer_forms_named(std::string_view name) {
+PageAnswers page_answers_named(std::string_view name) {
   if (name == "monthview") return {{1, 2}, monthview_answer};
   if (name == "halfyear") {
     return {{1}, [](std::span<const std::string> operands) {
@@ -139,8 +140,9 @@ AnswerForms answer_forms_named(std::string_view name) {
   return {};
 }
 
-// A count of operands that no form takes, told in the command line's words; empty when one does.
-std::string operand_count_mistake(const AnswerForms& forms, std::span<const std::string> operands) {
+// A count of operands that no form takes, in the words of the command line (terminal/options.cpp);
+// empty when one does.
+std::string operand_count_mistake(const PageAnswers& forms, std::span<const std::string> operands) {
   std::size_t most = 0;
   for (const std::size_t count : forms.counts) {
     if (count == operands.size()) return {};
@@ -158,7 +160,7 @@ struct PrintedAnswer {
 // What the command line prints for the operands, and its exit status: the pages (0), or the
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
-  const AnswerForms forms = answer_forms_named(name);
+  const PageAnswers forms = page_answers_named(name);
   if (!forms.answers) return {2, "no program named " + on_one_line(name) + "\n"};
   const std::string program(name);
   if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
