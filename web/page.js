@@ -163,6 +163,8 @@ function how_it_ended(name, status) {
 
 let running = null;  // the running program: its name and the promise of its end
 
+const sentences = (...texts) => texts.filter((text) => text !== '').join(' ');
+
 function mark_link(name) {
   for (const link of document.querySelectorAll('nav a')) {
     if (link.hash === `#${name}`) link.setAttribute('aria-current', 'page');
@@ -177,7 +179,7 @@ function start(name, before = '') {
   program_view.hidden = false;
   fit_terminal();
   again.hidden = true;
-  status_line.textContent = `${before}${name} is running. Ctrl-C ends it.`;
+  status_line.textContent = sentences(before, `${name} is running. Ctrl-C ends it.`);
   report = '';
   clear_typed();
   stopping = false;
@@ -210,7 +212,7 @@ async function stop() {
   stopping = true;
   if (waiting) waiting();
   await run.ended;
-  return `${run.name} was ended by the change of address. `;
+  return `${run.name} was ended by the change of address.`;
 }
 
 // The address names a program to start, or an answer to show. A new one ends the running
@@ -224,7 +226,7 @@ async function follow_address() {
     mark_link(null);
     answer_view.hidden = true;
     program_view.hidden = false;
-    status_line.textContent = `${ended}${address.mistake}`;
+    status_line.textContent = sentences(ended, address.mistake);
   } else if (address.operands) {
     mark_link(address.program);
     program_view.hidden = true;

@@ -133,7 +133,7 @@ describe('a change of address while a program runs', () => {
     const page = await open_program('dayfinder');
     await walk(page, 'dayfinder', [{ keys: 'n' }, { keys: '1989\r' }]);
     await page.evaluate(() => { location.hash = '#dayfinder/1989/jul/4'; });
-    await expect_status(page, /^dayfinder was ended by the change of address\. $/);
+    await expect_status(page, /^dayfinder was ended by the change of address\.$/);
     assert.equal(await page.$eval('#answer-text', (pre) => pre.textContent), 'July 4 ,1989 is on Tuesday\n');
     await close_page(page);
   });
