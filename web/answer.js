@@ -14,6 +14,7 @@ export function show_answer(almanac, section, program, operands) {
     packed.push(0);
   }
   let printed = new Uint8Array();
+  // The module hands the text over through its own object (page_answer in web_main.cpp).
   almanac.almanacAnswer = (bytes) => { printed = bytes; };
   const status = almanac.ccall('almanac_answer', 'number', ['string', 'array', 'number'],
     [program, packed, operands.length]);
