@@ -63,13 +63,13 @@ PieceSource file_in_memory(const std::filesystem::path& path) {
 }
 
 // The year files are embedded in the virtual file system's current directory.
-YearLines embedded_year_file(ClassNumber class_number) {
+YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
   return load_year_file(here, class_number, file_in_memory);
 }
 
 void halfyear_from_embedded_files(Console& console) {
-  halfyear_dialogue(console, embedded_year_file);
+  halfyear_dialogue(console, embedded_year_lines);
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -133,7 +133,7 @@ PageAnswers page_answers_named(std::string_view name) {
   if (name == "monthview") return {{1, 2}, monthview_answer};
   if (name == "halfyear") {
     return {{1}, [](std::span<const std::string> operands) {
-              return halfyear_answer(operands, embedded_year_file);
+              return halfyear_answer(operands, embedded_year_lines);
             }};
   }
   if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
