@@ -3,7 +3,6 @@
 // gives, as text.
 import { Terminal } from './xterm/xterm.mjs';
 import { read_address } from './address.js';
-import { show_answer } from './answer.js';
 import { choose_renderer } from './renderer.js';
 import { screen_reader } from './screen_reader.js';
 import { attach_touch_keys } from './touch.js';
@@ -231,6 +230,8 @@ async function follow_address() {
     mark_link(address.program);
     program_view.hidden = true;
     answer_view.hidden = false;
+    // Fetched only when an address asks for an answer: a visit to the terminal needs none of it.
+    const { show_answer } = await import('./answer.js');
     show_answer(almanac, answer_view, address.program, address.operands);
     status_line.textContent = ended;
   } else {
