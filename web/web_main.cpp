@@ -4,24 +4,18 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
+#include "console/argument_answer.h"
 #include "console/console.h"
 #include "console/console_error.h"
-#include "console/page_text.h"
+#include "console/trap.h"
 #include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
 #include "halfyear/halfyear_arguments.h"
@@ -29,6 +23,7 @@
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
+#include "terminal/file_bytes.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -45,27 +40,12 @@ EM_JS(void, page_answer, (const char* text, int size), {
 });
 // clang-format on
 
-// A file of the virtual file system, piece by piece. Its files are in memory: a read never
-// waits, so there is no keyboard to watch meanwhile.
-PieceSource file_in_memory(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::system_error(errno, std::generic_category());
-  const std::shared_ptr<int> file(new int(fd), [](const int* held) {
-    ::close(*held);
-    delete held;
-  });
-  auto buffer = std::make_shared<std::array<char, 4096>>();
-  return [file, buffer]() -> std::string_view {
-    const ssize_t got = ::read(*file, buffer->data(), buffer->size());
-    if (got < 0) throw std::system_error(errno, std::generic_category());
-    return {buffer->data(), static_cast<std::size_t>(got)};
-  };
-}
-
-// The year files are embedded in the virtual file system's current directory.
+// The year lines of a class, from the year files embedded in the virtual file system's current
+// directory. Its files are in memory: a read never waits, so there is no keyboard to watch
+// meanwhile.
 YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  return load_year_file(here, class_number, file_in_memory);
+  return load_year_file(here, class_number, file_opener(nullptr));
 }
 
 void halfyear_from_embedded_files(Console& console) {
@@ -77,15 +57,6 @@ std::function<void(Console&)> dialogue_named(std::string_view name) {
   if (name == "halfyear") return halfyear_from_embedded_files;
   if (name == "dayfinder") return dayfinder_dialogue;
   return {};
-}
-
-int status_of(const ConsoleError& error) {
-  switch (error.kind()) {
-    case ConsoleError::Kind::interrupted:
-      return 130;
-    default:
-      return 1;
-  }
 }
 
 // The screen shown as it stands when the trap ends a run.
@@ -106,27 +77,17 @@ int run(std::string_view name) {
   PageDisplay display;
   PageKeyboard keyboard(display);
   Console console(display, keyboard);
-  try {
-    dialogue(console);
-    return 0;
-  } catch (const ConsoleError& error) {
-    show_last_screen(console);
-    if (error.kind() != ConsoleError::Kind::interrupted) {
-      page_report((std::string(name) + ": " + error.what()).c_str());
-    }
-    return status_of(error);
-  } catch (const std::exception& error) {
-    show_last_screen(console);
-    page_report((std::string(name) + ": " + error.what()).c_str());
-    return 1;
-  }
+  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+                                 {.keep_screen = [&] { show_last_screen(console); }});
+  if (!end.report.empty()) page_report(end.report.c_str());
+  return end.status;
 }
 
 // A program's argument forms as its main() gives them: the counts of operands they take, and
 // their answers.
 struct PageAnswers {
   std::vector<std::size_t> counts;
-  std::function<ArgumentAnswer(std::span<const std::string>)> answers;
+  AnswerForms answers;
 };
 
 PageAnswers page_answers_named(std::string_view name) {
@@ -162,17 +123,12 @@ struct PrintedAnswer {
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
   const PageAnswers forms = page_answers_named(name);
   if (!forms.answers) return {2, "no program named " + on_one_line(name) + "\n"};
-  const std::string program(name);
   if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
-    return {2, program + ": " + mistake + "\n"};
+    return {2, std::string(name) + ": " + mistake + "\n"};
   }
-  try {
-    const ArgumentAnswer answer = forms.answers(operands);
-    if (!answer.refusal.empty()) return {1, program + ": " + answer.refusal + "\n"};
-    return {0, pages_text(answer.pages, true)};
-  } catch (const std::exception& error) {
-    return {1, program + ": " + error.what() + "\n"};
-  }
+  const AnswerText answer = answer_text(name, forms.answers, operands, true);
+  if (answer.status != 0) return {answer.status, answer.report + "\n"};
+  return {0, answer.text};
 }
 
 }  // namespace
