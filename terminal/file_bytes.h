@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace almanac {
 
@@ -25,9 +26,10 @@ class InputWatch {
 // A file opened for reading, piece by piece, and closed when done with.
 class FileBytes {
  public:
-  // Throws std::system_error with the reason when it cannot be opened: no_such_file_or_directory
-  // when nothing of that name is there. watch may be null: the waits then watch the file alone.
-  FileBytes(const std::filesystem::path& path, InputWatch* watch);
+  // Sets `error` when the file cannot be opened, and then holds no file:
+  // no_such_file_or_directory when no entry of that name can be found, as none is there or its
+  // folder may not be searched. watch may be null: the waits then watch the file alone.
+  FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error);
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
@@ -44,8 +46,9 @@ class FileBytes {
 
 // The bytes of a file piece by piece, as a function; an empty piece is the end.
 using PieceSource = std::function<std::string_view()>;
-// Opens a file as FileBytes does, its waits watched by `watch` (which may be null).
-using FileOpener = std::function<PieceSource(const std::filesystem::path&)>;
+// Opens a file as FileBytes does, its waits watched by `watch` (which may be null); no source
+// and `error` set when it cannot.
+using FileOpener = std::function<PieceSource(const std::filesystem::path&, std::error_code& error)>;
 FileOpener file_opener(InputWatch* watch);
 
 }  // namespace almanac

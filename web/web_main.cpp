@@ -35,9 +35,13 @@ EM_JS(void, page_report, (const char* text), {
 
 // A file of the virtual file system, piece by piece. Its files are in memory: a read never
 // waits, so there is no keyboard to watch meanwhile.
-ByteSource file_in_memory(const std::filesystem::path& path) {
+ByteSource file_in_memory(const std::filesystem::path& path, std::error_code& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::system_error(errno, std::generic_category());
+  error.clear();
+  if (fd < 0) {
+    error = std::error_code(errno, std::generic_category());
+    return {};
+  }
   const std::shared_ptr<int> file(new int(fd), [](const int* held) {
     ::close(*held);
     delete held;

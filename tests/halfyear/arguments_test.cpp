@@ -81,7 +81,10 @@ TEST_F(HalfyearArguments, AYearFileThatCannotBeReadEndsWithItsLine) {
     if (short_file) std::ofstream(folder.path() / "YEAR11.DAT") << "\"1\"\n";
     const ProgramRun run = run_binary(binary.string(), "", {"1990"}, folder.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("halfyear: cannot read YEAR11.DAT: ", 0), 0u) << run.err;
+    const std::string start =
+        short_file ? "halfyear: cannot read YEAR11.DAT in the current directory: the file ends"
+                   : "halfyear: cannot read YEAR11.DAT: not found in the current directory";
+    EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
