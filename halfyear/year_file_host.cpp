@@ -51,8 +51,9 @@ YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNu
     if (!reading.lines) throw fail(reading.failure);
     return std::move(*reading.lines);
   }
-  throw ConsoleError::file("cannot read " + name + ": " +
-                           (folders.empty() ? "not found" : "not found in " + folder_names(folders)));
+  throw ConsoleError::file(
+      "cannot read " + name + ": " +
+      (folders.empty() ? "not found" : "not found in " + folder_names(folders)));
 }
 
 }  // namespace almanac

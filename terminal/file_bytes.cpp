@@ -19,7 +19,7 @@ FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch, std::
   error.clear();
   if (fd_ >= 0) return;
   int reason = errno;
-  struct stat entry{};
+  struct stat entry {};
   if (reason == EACCES && ::stat(path.c_str(), &entry) != 0 && errno == EACCES) reason = ENOENT;
   error = std::error_code(reason, std::generic_category());
 }

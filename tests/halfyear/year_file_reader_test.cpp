@@ -72,18 +72,12 @@ const ReaderCase reader_cases[] = {
     {"ctrl-z-after-the-last-line.dat", numbered(1, 24), ""},
     // Leading blanks of an unquoted line go, trailing ones stay; a tab is not skipped.
     {"unquoted-lines.dat", joined({{"01  ", "\t\"  02  \""}, numbered(3, 24)}), ""},
-    {"unquoted-last-line-without-line-end.dat",
-     {},
-     "the file ends before line 24 is complete"},
+    {"unquoted-last-line-without-line-end.dat", {}, "the file ends before line 24 is complete"},
     // An unquoted comma splits the line and shifts the rest; the 25th field is never read.
     {"unquoted-comma.dat", joined({{"01", "01b  "}, numbered(2, 23)}), ""},
     {"two-quoted-texts-on-one-line.dat", numbered(1, 24), ""},
-    {"missing-last-line.dat",
-     {},
-     "the file ends before line 24 is complete"},
-    {"ctrl-z-inside-quotes.dat",
-     {},
-     "the file ends before line 10 is complete"},
+    {"missing-last-line.dat", {}, "the file ends before line 24 is complete"},
+    {"ctrl-z-inside-quotes.dat", {}, "the file ends before line 10 is complete"},
     // 300 characters in quotes: 255 make a field, the rest of the line (closing quote and all)
     // the next one. Exactly 255 characters fit.
     {"long-lines.dat",
@@ -312,8 +306,7 @@ TEST(YearFileReader, GoesOnPastAFolderItMayNotSearch) {
   };
   const Case cases[] = {
       {"chmod 0 . && exec \"$0\" 1990", 0, ""},
-      {"cp \"$1\" YEAR11.DAT && chmod 0 YEAR11.DAT && exec \"$0\" 1990",
-       1,
+      {"cp \"$1\" YEAR11.DAT && chmod 0 YEAR11.DAT && exec \"$0\" 1990", 1,
        "halfyear: cannot read YEAR11.DAT in the current directory: permission denied\n"},
   };
   for (const Case& c : cases) {
