@@ -54,44 +54,45 @@ YearLines as_year_lines(const Lines& lines) {
   return year_lines;
 }
 
-const std::string digits = [] {
-  std::string text;
-  for (int i = 0; i < 30; ++i) text += "0123456789";
-  return text;
-}();
-
 struct ReaderCase {
   std::string file;     // under tests/halfyear/files, or a device; empty for a directory
   Lines lines;          // what is read, when the file is readable
   std::string failure;  // why not otherwise, after "cannot read YEAR11.DAT in FOLDER: "
 };
 
+// A week row's width in bytes, some of them beyond ASCII: a name typed in by hand in UTF-8.
+const std::string hand_edited = [] {
+  std::string row = "  J\xc3\xa4nner";
+  row.resize(year_file_line_width, ' ');
+  return row;
+}();
+
 const ReaderCase reader_cases[] = {
     {"well-formed.dat", numbered(1, 24), ""},
     {"quoted-last-line-without-line-end.dat", numbered(1, 24), ""},
     {"ctrl-z-after-the-last-line.dat", numbered(1, 24), ""},
-    // Leading blanks of an unquoted line go, trailing ones stay; a tab is not skipped.
-    {"unquoted-lines.dat", joined({{"01  ", "\t\"  02  \""}, numbered(3, 24)}), ""},
+    // Leading blanks of an unquoted line go, trailing ones stay.
+    {"unquoted-lines.dat", joined({{"01  "}, numbered(2, 24)}), ""},
     {"unquoted-last-line-without-line-end.dat", {}, "the file ends before line 24 is complete"},
     // An unquoted comma splits the line and shifts the rest; the 25th field is never read.
     {"unquoted-comma.dat", joined({{"01", "01b  "}, numbered(2, 23)}), ""},
     {"two-quoted-texts-on-one-line.dat", numbered(1, 24), ""},
     {"missing-last-line.dat", {}, "the file ends before line 24 is complete"},
     {"ctrl-z-inside-quotes.dat", {}, "the file ends before line 10 is complete"},
-    // 300 characters in quotes: 255 make a field, the rest of the line (closing quote and all)
-    // the next one. Exactly 255 characters fit.
-    {"long-lines.dat",
-     joined({{digits.substr(0, 255), digits.substr(255) + "\"", digits.substr(0, 255)},
-             numbered(3, 23)}),
-     ""},
     // CR, LF, LF CR, CR LF LF LF, LF LF and LF CR LF each end one line.
     {"line-ends.dat", numbered(1, 24), ""},
     // With CR LF line ends a blank line is an empty field.
     {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
     {"empty.dat", {}, "the file ends before line 1 is complete"},
     {"", {}, "is a directory"},
-    // Endless: read only as far as 24 fields of 255 characters go.
-    {"/dev/zero", Lines(24, std::string(255, '\0')), ""},
+    // A week row's width of printable bytes is taken as it stands, whatever its characters; a
+    // control byte or a line wider than a week row is damage, not a calendar.
+    {"hand-edited-week-row.dat", joined({{hand_edited}, numbered(2, 24)}), ""},
+    {"line-wider-than-a-week-row.dat", {}, "line 3 is not a week row"},
+    {"long-lines.dat", {}, "line 1 is not a week row"},
+    {"tab-before-a-field.dat", {}, "line 2 is not a week row"},     // a tab is not skipped
+    {"missing-closing-quote.dat", {}, "line 5 is not a week row"},  // runs over the line end
+    {"/dev/zero", {}, "line 1 is not a week row"},  // NULs, read no further than that
 };
 
 // Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
@@ -128,7 +129,7 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
 }
 
 // The real program takes the file from its current directory: it shows the lines read, or ends
-// with status 1 and the error on stderr.
+// with status 1 and the error on stderr, in the dialogue and in the argument form alike.
 TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
   const std::string keys = "n1990\r n";
   for (const ReaderCase& c : reader_cases) {
@@ -144,6 +145,9 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
       EXPECT_EQ(run.err,
                 "halfyear: cannot read YEAR11.DAT in the current directory: " + c.failure + "\n");
     }
+    const ProgramRun answer = run_binary(HALFYEAR_BINARY, "", {"1990"}, folder.path());
+    EXPECT_EQ(answer.status, c.failure.empty() ? 0 : 1);
+    EXPECT_EQ(answer.err, c.failure.empty() ? "" : run.err);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/year_class.h"
+#include "halfyear/year_file.h"
 #include "tests/halfyear/calendar_oracle.h"
 #include "tests/support/class_oracle.h"
 #include "tools/year_file_text.h"
@@ -22,7 +23,7 @@ std::string file_bytes(const std::string& path) {
 }
 
 // Each of the 14 files holds 24 quoted week rows with CR LF, as the first year of its class
-// has them, and the build wrote exactly what the generator makes.
+// has them, and the build wrote exactly what the generator makes, which halfyear reads back.
 TEST(YearFiles, HoldTheWeekRowsOfTheirClass) {
   for (int number = 10; number <= 23; ++number) {
     SCOPED_TRACE(number);
@@ -33,6 +34,8 @@ TEST(YearFiles, HoldTheWeekRowsOfTheirClass) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(file_bytes(std::string(HALFYEAR_DATA_DIR) + "/" + name), expected);
     EXPECT_EQ(year_file_text(YearClass::from_number(ClassNumber{number})), expected);
+    EXPECT_EQ(read_year_fields(expected).lines,
+              year_file_lines(YearClass::from_number(ClassNumber{number})));
   }
 }
 
