@@ -107,7 +107,8 @@ void FdKeyboard::read_some() {
   for (;;) {
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n > 0) {
-      keys_.feed({buffer, static_cast<std::size_t>(n)}, now());
+      // A terminal's read is made as each key comes, so it holds what one key press sent.
+      keys_.feed({buffer, static_cast<std::size_t>(n)}, now(), on_terminal_);
       return;
     }
     if (n < 0 && errno == EINTR) continue;

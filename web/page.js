@@ -19,7 +19,8 @@ const pc_colour_of = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15];
 const status_line = document.getElementById('status');
 const again = document.getElementById('again');
 
-// Bytes typed into the terminal, waiting for the program to take them.
+// Bytes typed into the terminal, one entry for each key press (or paste), waiting for the
+// program to take them: the program takes one at a time, so that it tells Alt+x from Escape, x.
 const typed = [];
 let waiting = null;  // the program's pending wait for bytes, when there is one
 let stopping = false;  // the page ends the running program: it gets no more keys
@@ -29,7 +30,10 @@ function take_bytes(size, timeout_ms) {
     const hand_over = () => {
       waiting = null;
       if (stopping) return resolve(null);
-      resolve(Uint8Array.from(typed.splice(0, size)));
+      if (typed.length === 0) return resolve(new Uint8Array(0));  // the time ran out
+      const press = typed[0];
+      if (press.length <= size) typed.shift(); else typed[0] = press.subarray(size);
+      resolve(press.slice(0, size));
     };
     if (stopping || typed.length > 0) return hand_over();
     waiting = hand_over;
@@ -58,7 +62,7 @@ const terminal = new Terminal({
 terminal.open(document.getElementById('terminal'));
 const encoder = new TextEncoder();
 terminal.onData((data) => {
-  typed.push(...encoder.encode(data));
+  typed.push(encoder.encode(data));
   wake();
 });
 

@@ -238,6 +238,21 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
   EXPECT_TRUE(pane_cleared(*session));  // in the terminal's own colours, the cursor at 1,1
 }
 
+// Alt and a letter comes as ESC and the letter in one write: one key without a code, which the
+// field ignores, not Escape erasing the line and the letter typed.
+TEST_F(OnATerminal, AltAndALetterIsIgnoredInAField) {
+  const auto session = start("LC_ALL=C.UTF-8");
+  session->type("y");
+  EXPECT_TRUE(session->wait_for_text("NAME? "));
+  session->type("20");
+  session->press({"M-x"});
+  session->type("00");
+  session->press({"Enter"});
+  EXPECT_TRUE(session->wait_for_text("GOT [2000]")) << session->text();
+  session->press({"C-c"});
+  EXPECT_TRUE(wait_for_end(*session).modes_restored);
+}
+
 TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
   const std::vector<Screen> waits = expected_waits(keys_of("njan\rke"));
   const auto session = start("LC_ALL=C.UTF-8");

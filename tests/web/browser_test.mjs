@@ -172,12 +172,20 @@ async function close_page(page) {
   assert.deepEqual(page_errors.get(page), [], 'errors thrown in the page');
 }
 
-// Types each step's keys and compares the screen at the prompt it leads to.
+// Types each step's keys and compares the screen at the prompt it leads to. A step with `alt`
+// presses Alt and that key instead, which a pipe cannot send: its `keys` are the native
+// program's equivalent, a key without a code.
 async function walk(page, program, steps) {
   let typed = '';
   for (const step of steps) {
     typed += step.keys;
-    await type_keys(page, step.keys);
+    if (step.alt) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.alt);
+      await page.keyboard.up('Alt');
+    } else {
+      await type_keys(page, step.keys);
+    }
     await expect_screen(page, native_screen(program, typed), `${program} after ${JSON.stringify(typed)}`);
     if (step.check) await step.check(page);
   }
@@ -215,12 +223,14 @@ describe('the programs typed through the page', () => {
     await close_page(page);
   });
 
-  test('halfyear: a refused year, an erased line, both pages, a second pass, Ctrl-C', async () => {
+  test('halfyear: a refused year, an erased line, Alt+x, both pages, a second pass, Ctrl-C', async () => {
     const page = await open_program('halfyear');
     await walk(page, 'halfyear', [
       { keys: 'n', check: (p) => expect_frame_colour(p, cyan) },
       { keys: '3000\r' },  // after the range
-      { keys: '18\x1b1990\r', check: (p) => screenshot(p, 'halfyear') },
+      { keys: '18\x1b19' },
+      { keys: '\x1b[A', alt: 'x' },  // ignored, as keys without a code are
+      { keys: '90\r', check: (p) => screenshot(p, 'halfyear') },
       { keys: ' ' },
       { keys: 'y', check: (p) => expect_frame_colour(p, cyan) },
       { keys: '\x03' },
