@@ -111,9 +111,10 @@ std::string version_text(const ProgramInfo& info) {
 }
 
 // The two lines for stderr after a mistake.
-std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
+std::string mistake_text(const ProgramInfo& info, const std::string& mistake, bool utf8) {
   const std::string name(info.name);
-  return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
+  return name + ": " + on_one_line(mistake, utf8) + "\nTry '" + name +
+         " --help' for more information.\n";
 }
 
 }  // namespace
@@ -155,19 +156,19 @@ int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerF
     case CommandLine::Action::version:
       return write_out(info, version_text(info));
     case CommandLine::Action::mistake:
-      return write_err(mistake_text(info, command.mistake), 2);
+      return write_err(mistake_text(info, command.mistake, utf8), 2);
     default:
       break;
   }
   try {
     const ArgumentAnswer answer = answers(command.operands);
     if (!answer.refusal.empty()) {
-      return write_err(std::string(info.name) + ": " + answer.refusal + "\n", 1);
+      return write_err(std::string(info.name) + ": " + on_one_line(answer.refusal, utf8) + "\n", 1);
     }
     return write_out(info, pages_text(answer.pages, utf8));
   } catch (const std::exception& error) {
     // A year file that cannot be read, say.
-    return write_err(std::string(info.name) + ": " + error.what() + "\n", 1);
+    return write_err(std::string(info.name) + ": " + on_one_line(error.what(), utf8) + "\n", 1);
   }
 }
 

@@ -36,6 +36,11 @@ void hold_closed_standard_files() {
   }
 }
 
+// The line on stderr that says why the run ended, on one line and safe for the terminal.
+std::string report_line(const ProgramInfo& info, std::string_view what) {
+  return std::string(info.name) + ": " + on_one_line(what, locale_is_utf8()) + "\n";
+}
+
 int exit_status(const ConsoleError& error) {
   switch (error.kind()) {
     case ConsoleError::Kind::interrupted:
@@ -64,13 +69,13 @@ int run_session(const ProgramInfo& info, const std::function<void(Console&, Inpu
     if (const std::optional<int> ending = session.ending_signal()) return 128 + *ending;
     const auto kind = error.kind();
     if (kind != ConsoleError::Kind::interrupted && kind != ConsoleError::Kind::signal) {
-      report = std::string(info.name) + ": " + error.what() + "\n";
+      report = report_line(info, error.what());
     }
     return exit_status(error);
   } catch (const std::exception& error) {
     // Not one of the console's errors, but the terminal is restored all the same.
     session.end_kept();
-    report = std::string(info.name) + ": " + error.what() + "\n";
+    report = report_line(info, error.what());
     return 1;
   }
 }
@@ -98,7 +103,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
   } catch (const std::exception& error) {
     // The run could not begin (no descriptor left for the signal pipe, say); whatever it had
     // set up is undone by now.
-    report = std::string(info.name) + ": " + error.what() + "\n";
+    report = report_line(info, error.what());
   }
   write_to_stderr(report);
   return status;
