@@ -36,7 +36,10 @@ std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
   for (;;) {
     if (const std::optional<Key> key = keys_.next(now())) {
-      if (*key != ctrl_z || !events_.suspend) return key;
+      if (*key != ctrl_z || !events_.suspend) {
+        if (*key != Key::interrupt && events_.typed_blind && events_.typed_blind()) continue;
+        return key;
+      }
       events_.suspend();
       take_signals();  // the SIGCONT: the terminal is taken again before any key after the stop
       continue;

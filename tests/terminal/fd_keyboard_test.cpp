@@ -99,6 +99,20 @@ TEST(FdKeyboard, EscapeAndALetterInOneReadIsAnAltKeyOnATerminalOnly) {
   }
 }
 
+// Keys typed blind (a notice up, not the screen) are dropped; Ctrl-C still comes through.
+TEST(FdKeyboard, KeysTypedBlindAreDroppedButForCtrlC) {
+  Pipe input;
+  input.put("ab\x1b[D\r\x03x");
+  input.close_writing();
+  bool blind = true;
+  TerminalEvents events;
+  events.typed_blind = [&blind] { return blind; };
+  FdKeyboard keyboard(input.read_end, false, nullptr, events);
+  EXPECT_EQ(keyboard.next_key(), Key::interrupt);
+  blind = false;
+  EXPECT_EQ(keyboard.next_key(), Key::character('x'));
+}
+
 // On a pty in raw mode, as a slow link delivers them: ESC [ with its D 200 ms later is
 // cursor-left, and a sequence far longer than any key's is one key, neither of them text.
 TEST(FdKeyboard, SplitAndLongSequencesOnAPtyAreOneKeyEach) {

@@ -300,6 +300,8 @@ TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
   }
 }
 
+// Keys typed while the notice is up were typed unseen: they are dropped, but for Ctrl-C. The
+// second resize, once its notice is up, shows that the keys typed before it have come.
 TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   const std::vector<Screen> waits = expected_waits(keys_of("y"));
   const auto session = start("LC_ALL=C.UTF-8");
@@ -307,10 +309,21 @@ TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   EXPECT_TRUE(pane_shows(*session, waits[1]));
   session->resize(60, 20);
   EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 60 x 20"));
+  session->type("ab");
+  session->press({"Enter"});
+  session->resize(70, 20);
+  EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 70 x 20"));
   session->resize(80, 25);
   EXPECT_TRUE(pane_shows(*session, waits[1]));
+  session->type("c");
+  session->press({"Enter"});
+  EXPECT_TRUE(session->wait_for_text("GOT [c]")) << session->text();
+  session->resize(60, 20);
+  EXPECT_TRUE(session->wait_for_text("this one is 60 x 20"));
   session->press({"C-c"});
-  EXPECT_TRUE(wait_for_end(*session).modes_restored);
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
 }
 
 // Under a shell with job control: Ctrl-Z gives the shell the terminal in its own modes, and fg
