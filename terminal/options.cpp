@@ -91,6 +91,10 @@ std::string help_text(const ProgramInfo& info) {
               "  e.g. " + name + " " + std::string(form.example) + "\n";
     }
     if (!info.operand_notes.empty()) text += "\n" + std::string(info.operand_notes) + "\n";
+    text +=
+        "\nEach argument is read as a typed answer would be, but whole: a control\n"
+        "character in it (Tab, DEL) stays in it, where a typed one is ignored, and it\n"
+        "may be longer than the 255 characters a typed answer holds.\n";
   }
   text +=
       "\nOptions:\n"
