@@ -11,6 +11,7 @@
 #include "calendar/month_names.h"
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {
@@ -155,6 +156,13 @@ TEST_F(DayfinderArguments, AWrongNumberOfOperandsIsAUsageMistake) {
     EXPECT_EQ(run.err, err);
     EXPECT_EQ(run.out, "");
   }
+}
+
+// The whole help text: every form with its example, the operand notes, no stray blank line.
+TEST_F(DayfinderArguments, TheHelpTextIsTheFixture) {
+  const ProgramRun help = run_binary(DAYFINDER_BINARY, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(matches_text_fixture(help.out, "help-dayfinder.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "calendar/month_names.h"
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {
@@ -210,6 +211,13 @@ TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "monthview: cannot write to standard output: no space left on device\n");
   }
+}
+
+// The whole help text: every form with its example, the operand notes, no stray blank line.
+TEST_F(MonthviewArguments, TheHelpTextIsTheFixture) {
+  const ProgramRun help = run_binary(MONTHVIEW_BINARY, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(matches_text_fixture(help.out, "help-monthview.txt"));
 }
 
 }  // namespace
