@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,11 +38,13 @@ struct Probe {
   int err = -1;
 
   // keys go in before the start; keep_input leaves stdin open after them, close_output
-  // closes the reading end of stdout before the probe writes anything.
+  // closes the reading end of stdout before the probe writes anything; nonblocking_output
+  // gives it a stdout that does not block, as a reader may have set it.
   Probe(std::vector<std::string> args, const std::string& keys, bool keep_input,
-        bool close_output) {
+        bool close_output, bool nonblocking_output = false) {
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return;
+    if (nonblocking_output) fcntl(out_pipe[1], F_SETFL, O_NONBLOCK);
     if (write(in_pipe[1], keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -315,6 +318,29 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
   EXPECT_EQ(status, 128 + SIGTERM) << "once read, it ended with " << finished.status;
   EXPECT_EQ(finished.err, "");
+}
+
+// A stdout left non-blocking by its reader, who reads late: the program waits for the pipe to
+// take more in poll, sleeping rather than spinning, and every byte arrives.
+TEST(Program, ANonBlockingStdoutGetsEveryByteWithoutSpinning) {
+  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
+  std::string keys = "n";
+  for (int pass = 0; pass < 100; ++pass) keys += "a\rky";
+  const ProgramRun blocking = run_probe({}, keys);
+  Probe probe({}, keys, false, false, true);
+  // Full, as the pipe counts it: its pages may be part empty, so well before all its bytes.
+  const int half = fcntl(probe.out, F_GETPIPE_SZ) / 2;
+  int queued = 0;
+  EXPECT_TRUE(poll_until([&] {
+    return ioctl(probe.out, FIONREAD, &queued) == 0 && queued >= half &&
+           wait_channel(probe.pid).find("poll") != std::string::npos;
+  })) << "the probe never slept with the pipe full: " << wait_channel(probe.pid) << ", "
+      << queued << " bytes in the pipe";
+  const ProgramRun finished = probe.finish();
+  EXPECT_EQ(finished.status, blocking.status);
+  EXPECT_EQ(finished.err, blocking.err);
+  EXPECT_EQ(finished.out.size(), blocking.out.size());
+  EXPECT_EQ(finished.out, blocking.out);
 }
 
 // The same on a terminal that has stopped reading (a frozen window): neither the broken-off
