@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -343,6 +344,12 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
 
   session.press({"C-z"});
   ASSERT_TRUE(session.wait_for_text("Stopped"));
+  // The shell's line comes below the screen, from its last row, not over the field.
+  const std::string stopped = session.text();
+  const auto row_of_stopped =
+      std::count(stopped.begin(),
+                 stopped.begin() + static_cast<std::ptrdiff_t>(stopped.find("Stopped")), '\n');
+  EXPECT_GE(row_of_stopped, 22) << stopped;
   session.type("stty -g > during.part; mv during.part during");
   session.press({"Enter"});
   ASSERT_TRUE(session.wait_for_file("during"));
