@@ -133,6 +133,9 @@ TEST_F(DayfinderArguments, RefusesWhatTheDialogueRefuses) {
       {{"1999-1-1"}, "dayfinder: 1999-1-1 is not a date of the form YYYY-MM-DD\n"},
       {{"1999/01/01"}, "dayfinder: 1999/01/01 is not a date of the form YYYY-MM-DD\n"},
       {{"1999-01-01x"}, "dayfinder: 1999-01-01x is not a date of the form YYYY-MM-DD\n"},
+      // Nine and eleven characters, the dashes in their places.
+      {{"2000-01-1"}, "dayfinder: 2000-01-1 is not a date of the form YYYY-MM-DD\n"},
+      {{"2000-01-011"}, "dayfinder: 2000-01-011 is not a date of the form YYYY-MM-DD\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.args));
