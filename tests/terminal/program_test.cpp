@@ -40,8 +40,8 @@ struct Probe {
   // keys go in before the start; keep_input leaves stdin open after them, close_output
   // closes the reading end of stdout before the probe writes anything; nonblocking_output
   // gives it a stdout that does not block, as a reader may have set it.
-  Probe(std::vector<std::string> args, const std::string& keys, bool keep_input,
-        bool close_output, bool nonblocking_output = false) {
+  Probe(std::vector<std::string> args, const std::string& keys, bool keep_input, bool close_output,
+        bool nonblocking_output = false) {
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return;
     if (nonblocking_output) fcntl(out_pipe[1], F_SETFL, O_NONBLOCK);
@@ -334,8 +334,8 @@ TEST(Program, ANonBlockingStdoutGetsEveryByteWithoutSpinning) {
   EXPECT_TRUE(poll_until([&] {
     return ioctl(probe.out, FIONREAD, &queued) == 0 && queued >= half &&
            wait_channel(probe.pid).find("poll") != std::string::npos;
-  })) << "the probe never slept with the pipe full: " << wait_channel(probe.pid) << ", "
-      << queued << " bytes in the pipe";
+  })) << "the probe never slept with the pipe full: "
+      << wait_channel(probe.pid) << ", " << queued << " bytes in the pipe";
   const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, blocking.status);
   EXPECT_EQ(finished.err, blocking.err);
