@@ -33,7 +33,9 @@ YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNu
   const std::string name = year_file_name(class_number);
   for (const std::filesystem::path& folder : folders) {
     const auto fail = [&](const std::string& why) {
-      return ConsoleError::file("cannot read " + name + " in " + folder_name(folder) + ": " + why);
+      std::string what = "cannot read " + name;
+      what += " in " + folder_name(folder) + ": ";
+      return ConsoleError::file(what + why);
     };
     std::error_code error;
     const ByteSource bytes = open(folder / name, error);

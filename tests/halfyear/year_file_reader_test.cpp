@@ -280,8 +280,7 @@ ProgramRun run_unprivileged(const fs::path& folder, const std::string& line,
     }
     EXPECT_EQ(chown(folder.c_str(), nobody, nobody), 0);
     command.insert(command.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
-    const ProgramRun run = run_binary("/usr/bin/setpriv", "", command, folder);
-    return run;
+    return run_binary("/usr/bin/setpriv", "", command, folder);
   }
   const std::string shell = command.front();
   command.erase(command.begin());
