@@ -25,7 +25,7 @@ enum class Outcome { field, cut_off, not_a_week_row };
 // first 24 fields need. Bytes move into a field a run at a time, not one by one.
 class FieldReader {
  public:
-  explicit FieldReader(const ByteSource& next_piece) : next_piece_(next_piece) {}
+  explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
   // The next field, into `field`.
   Outcome next_field(std::string& field) {
@@ -88,7 +88,7 @@ class FieldReader {
     }
   }
 
-  const ByteSource& next_piece_;
+  const PieceSource& next_piece_;
   std::string_view piece_;
   std::size_t pos_ = 0;
   bool ended_ = false;
@@ -96,7 +96,7 @@ class FieldReader {
 
 }  // namespace
 
-YearFileReading read_year_fields(const ByteSource& next_piece) {
+YearFileReading read_year_fields(const PieceSource& next_piece) {
   FieldReader reader(next_piece);
   YearFileReading reading{YearLines{}, ""};
   for (int k = 0; k < year_file_line_count; ++k) {

@@ -29,7 +29,7 @@ std::string folder_names(std::span<const std::filesystem::path> folders) {
 }  // namespace
 
 YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNumber class_number,
-                         const YearFileOpener& open) {
+                         const FileOpener& open) {
   const std::string name = year_file_name(class_number);
   for (const std::filesystem::path& folder : folders) {
     const auto fail = [&](const std::string& why) {
@@ -38,7 +38,7 @@ YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNu
       return ConsoleError::file(what + why);
     };
     std::error_code error;
-    const ByteSource bytes = open(folder / name, error);
+    const PieceSource bytes = open(folder / name, error);
     // Nothing of that name here: the next folder. An entry that cannot be read stops the search.
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
       continue;

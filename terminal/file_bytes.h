@@ -5,9 +5,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <system_error>
+
+#include "console/piece_source.h"
 
 namespace almanac {
 
@@ -44,11 +45,8 @@ class FileBytes {
   char buffer_[4096];
 };
 
-// The bytes of a file piece by piece, as a function; an empty piece is the end.
-using PieceSource = std::function<std::string_view()>;
 // Opens a file as FileBytes does, its waits watched by `watch` (which may be null); no source
 // and `error` set when it cannot.
-using FileOpener = std::function<PieceSource(const std::filesystem::path&, std::error_code& error)>;
 FileOpener file_opener(InputWatch* watch);
 
 }  // namespace almanac

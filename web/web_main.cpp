@@ -35,7 +35,7 @@ EM_JS(void, page_report, (const char* text), {
 
 // A file of the virtual file system, piece by piece. Its files are in memory: a read never
 // waits, so there is no keyboard to watch meanwhile.
-ByteSource file_in_memory(const std::filesystem::path& path, std::error_code& error) {
+PieceSource file_in_memory(const std::filesystem::path& path, std::error_code& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   error.clear();
   if (fd < 0) {
