@@ -24,10 +24,9 @@ const answer_view = document.getElementById('answer');
 const status_line = document.getElementById('status');
 const again = document.getElementById('again');
 
-// Bytes typed, tapped or pasted, waiting for the program to take them: one chunk for each key
-// press or paste, oldest first, and how much of the first one is taken already.
+// Bytes typed into the terminal, one entry for each key press (or paste), waiting for the
+// program to take them: the program takes one at a time, so that it tells Alt+x from Escape, x.
 const typed = [];
-let taken = 0;
 let waiting = null;  // the program's pending wait for bytes, when there is one
 let stopping = false;  // the page ends the running program: it gets no more keys
 let reader = null;  // what a screen reader hears of the screens
@@ -37,19 +36,10 @@ function take_bytes(size, timeout_ms) {
     const hand_over = () => {
       waiting = null;
       if (stopping) return resolve(null);
-      const bytes = new Uint8Array(size);
-      let count = 0;
-      while (count < size && typed.length > 0) {
-        const part = typed[0].subarray(taken, taken + size - count);
-        bytes.set(part, count);
-        count += part.length;
-        taken += part.length;
-        if (taken === typed[0].length) {
-          typed.shift();
-          taken = 0;
-        }
-      }
-      resolve(bytes.subarray(0, count));
+      if (typed.length === 0) return resolve(new Uint8Array(0));  // the time ran out
+      const press = typed[0];
+      if (press.length <= size) typed.shift(); else typed[0] = press.subarray(size);
+      resolve(press.slice(0, size));
     };
     if (stopping || typed.length > 0) return hand_over();
     reader?.settled();
@@ -70,7 +60,6 @@ function send(bytes) {
 
 function clear_typed() {
   typed.length = 0;
-  taken = 0;
 }
 
 await document.fonts.load('18px "Almanac Mono"');

@@ -258,14 +258,22 @@ export async function close_page(page) {
   assert.deepEqual(page_errors.get(page), [], 'errors in the page');
 }
 
-// Types each step's keys (or gives them its own way, `act`) and compares the screen at the
-// prompt they lead to.
+// Types each step's keys and compares the screen at the prompt they lead to. A step may give
+// them its own way instead (`act`: a tap, a line, a paste), or press Alt and a key (`alt`), which
+// a pipe cannot send: its `keys` are then the native program's equivalent, a key without a code.
 export async function walk(page, program, steps) {
   let typed = '';
   for (const step of steps) {
     typed += step.keys;
-    if (step.act) await step.act(page);
-    else await type_keys(page, step.keys);
+    if (step.act) {
+      await step.act(page);
+    } else if (step.alt) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.alt);
+      await page.keyboard.up('Alt');
+    } else {
+      await type_keys(page, step.keys);
+    }
     await expect_screen(page, native_screen(program, typed), `${program} after ${JSON.stringify(typed)}`);
     if (step.check) await step.check(page);
   }
