@@ -109,8 +109,8 @@ std::string operand_count_mistake(const PageAnswers& forms, std::span<const std:
     if (count == operands.size()) return {};
     most = std::max(most, count);
   }
-  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most]) + "'";
-  return "missing operand after '" + on_one_line(operands.back()) + "'";
+  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most], true) + "'";
+  return "missing operand after '" + on_one_line(operands.back(), true) + "'";
 }
 
 struct PrintedAnswer {
@@ -122,7 +122,7 @@ struct PrintedAnswer {
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
   const PageAnswers forms = page_answers_named(name);
-  if (!forms.answers) return {2, "no program named " + on_one_line(name) + "\n"};
+  if (!forms.answers) return {2, "no program named " + on_one_line(name, true) + "\n"};
   if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
     return {2, std::string(name) + ": " + mistake + "\n"};
   }
