@@ -58,6 +58,16 @@ bool terminal_draws() {
   return !(term && std::string_view(term) == "dumb");
 }
 
+}  // namespace
+
+// Pages on a terminal show its locale's glyphs, as the answers printed there do; pages in a pipe
+// or a file stay UTF-8 whatever the locale, for the program that reads them.
+bool TerminalSession::plain_pages_utf8(Output output) {
+  return output != Output::pages_on_terminal || locale_is_utf8();
+}
+
+namespace {
+
 WindowSize window_size_of(int fd) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
@@ -82,12 +92,13 @@ TerminalSession::TerminalSession(const std::string& program)
       signals_(start_.output == Output::screen, start_.keys_from_terminal),
       modes_(STDIN_FILENO, start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),
-      display_(start_.output == Output::screen ? std::variant<TerminalDisplay, PlainDisplay>(
-                                                     std::in_place_type<TerminalDisplay>, out_,
-                                                     [] { return window_size_of(STDOUT_FILENO); },
-                                                     program, locale_is_utf8(), colours_wanted())
-                                               : std::variant<TerminalDisplay, PlainDisplay>(
-                                                     std::in_place_type<PlainDisplay>, out_)),
+      display_(start_.output == Output::screen
+                   ? std::variant<TerminalDisplay, PlainDisplay>(
+                         std::in_place_type<TerminalDisplay>, out_,
+                         [] { return window_size_of(STDOUT_FILENO); }, program, locale_is_utf8(),
+                         colours_wanted())
+                   : std::variant<TerminalDisplay, PlainDisplay>(
+                         std::in_place_type<PlainDisplay>, out_, plain_pages_utf8(start_.output))),
       keyboard_(STDIN_FILENO, start_.keys_from_terminal, &signals_, events()),
       console_(display(), keyboard_) {}
 

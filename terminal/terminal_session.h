@@ -53,6 +53,7 @@ class TerminalSession {
     Output output;
   };
   static Start begin();
+  static bool plain_pages_utf8(Output output);
 
   // The terminal's events, as the keyboard meets them.
   TerminalEvents events();
