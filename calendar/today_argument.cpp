@@ -2,7 +2,7 @@
 #include "calendar/today_argument.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstddef>
 
 namespace almanac {
 namespace {
@@ -13,6 +13,12 @@ bool equal_folded(std::string_view text, std::string_view lower) {
   });
 }
 
+// A number of at least `width` digits, zeros in front.
+std::string zero_padded(int number, std::size_t width) {
+  const std::string digits = std::to_string(number);
+  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
 }  // namespace
 
 bool names_today(std::string_view operand) {
@@ -20,9 +26,8 @@ bool names_today(std::string_view operand) {
 }
 
 std::string date_text(CivilDate date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month.number(), date.day);
-  return text;
+  return zero_padded(date.year, 4) + "-" + zero_padded(date.month.number(), 2) + "-" +
+         zero_padded(date.day, 2);
 }
 
 std::string today_named(std::string_view word, CivilDate date) {

@@ -43,7 +43,8 @@ std::optional<DateParts> date_parts(std::string_view date) {
 std::string take_answers(DayQuery& query, const DateParts& parts) {
   if (const std::string year = text_field(parts.year); !take_year(query, year)) {
     const bool four_digits = year_fault(year) != YearFault::not_four_digits;
-    return refusal(parts.year, four_digits ? listed_years.refusal() : "is not a year of four digits")
+    return refusal(parts.year,
+                   four_digits ? listed_years.refusal() : "is not a year of four digits")
         .refusal;
   }
   if (!take_month(query, match_month_argument(text_field(parts.month)))) {

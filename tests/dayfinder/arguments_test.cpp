@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Months, EveryMonthDate, ::testing::Range(1, 13));
 TEST_F(DayfinderArguments, AMonthNameFirstStandsForMonthDayYear) {
   const std::string july_4 = run_binary(DAYFINDER_BINARY, "", {"1989", "jul", "4"}).out;
   ASSERT_EQ(july_4, "July 4 ,1989 is on Tuesday\n");
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"jul", "4", "1989"}, {"JULY", "4", "1989"}, {" Jul", "4", "1989"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"jul", "4", "1989"},
+                                               {"JULY", "4", "1989"},
+                                               {" Jul", "4", "1989"}}) {
     SCOPED_TRACE(joined(args));
     const ProgramRun run = run_binary(DAYFINDER_BINARY, "", args);
     EXPECT_EQ(run.status, 0);

@@ -180,9 +180,10 @@ TEST_F(MonthviewArguments, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.substr(0, 17), "Usage: monthview\n");
-  for (const char* part : {"monthview YEAR MONTH\n", "monthview MONTH YEAR\n", "monthview YYYY-MM\n",
-                           "monthview YEAR\n", "monthview today|now\n", "monthview 2000 feb",
-                           "monthview 1582", "--version", "NO_COLOR", "Exit status"}) {
+  for (const char* part :
+       {"monthview YEAR MONTH\n", "monthview MONTH YEAR\n", "monthview YYYY-MM\n",
+        "monthview YEAR\n", "monthview today|now\n", "monthview 2000 feb", "monthview 1582",
+        "--version", "NO_COLOR", "Exit status"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
   const std::string version = "monthview " ALMANAC_VERSION " (almanac)\n";
