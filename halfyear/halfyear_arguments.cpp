@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "calendar/year_class.h"
-#include "console/console.h"
-#include "console/memory_host.h"
 #include "console/number_reading.h"
+#include "console/off_screen.h"
 #include "halfyear/half_year_page.h"
 
 namespace almanac {
@@ -25,17 +24,14 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands, CivilDate 
   if (!listed_years.holds(year)) return refused(listed_years.refusal());
   // In range but on no list: a fraction.
   const std::optional<ClassNumber> class_number = find_year_class(*year);
-  if (!class_number) return refused("is not a whole year");
+  if (!class_number) return refused(whole_year_refusal);
   const YearLines lines = load_year_file(*class_number);
 
-  MemoryHost host;
-  Console console(host, host);
-  ArgumentAnswer answer;
+  OffScreenPages off_screen;
   for (const int page : {1, 2}) {
-    draw_half_year_page(console, page, *year, lines);
-    answer.pages.push_back(console.screen());
+    off_screen.draw([&](Console& console) { draw_half_year_page(console, page, *year, lines); });
   }
-  return answer;
+  return {off_screen.pages(), {}};
 }
 
 }  // namespace almanac

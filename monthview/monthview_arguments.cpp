@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "calendar/month_argument.h"
-#include "console/console.h"
-#include "console/memory_host.h"
 #include "console/number_reading.h"
+#include "console/off_screen.h"
 #include "console/text_field.h"
 #include "monthview/month_answer.h"
 #include "monthview/year_pattern.h"
@@ -68,7 +67,7 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
   const std::optional<float> year = number_answer(given.year);
   if (!monthview_years.holds(year)) return refused(given.year, monthview_years.refusal());
   const YearPattern pattern = classify_year(*year);
-  if (pattern.kind == YearPattern::Kind::none) return refused(given.year, "is not a whole year");
+  if (pattern.kind == YearPattern::Kind::none) return refused(given.year, whole_year_refusal);
 
   std::vector<MonthMatch> months;
   if (given.month) {
@@ -82,14 +81,11 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
     }
   }
 
-  MemoryHost host;
-  Console console(host, host);
-  ArgumentAnswer answer;
+  OffScreenPages off_screen;
   for (const MonthMatch& month : months) {
-    draw_month_answer(console, *year, pattern, month);
-    answer.pages.push_back(console.screen());
+    off_screen.draw([&](Console& console) { draw_month_answer(console, *year, pattern, month); });
   }
-  return answer;
+  return {off_screen.pages(), {}};
 }
 
 }  // namespace almanac

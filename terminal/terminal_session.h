@@ -55,6 +55,9 @@ class TerminalSession {
   static Start begin();
   static bool plain_pages_utf8(Output output);
 
+  using SessionDisplay = std::variant<TerminalDisplay, PlainDisplay>;
+  static SessionDisplay display_for(Output output, FdSink& out, const std::string& program);
+
   // The terminal's events, as the keyboard meets them.
   TerminalEvents events();
   void window_changed();
@@ -71,7 +74,7 @@ class TerminalSession {
   SignalWatch signals_;
   TerminalModes modes_;
   FdSink out_;
-  std::variant<TerminalDisplay, PlainDisplay> display_;
+  SessionDisplay display_;
   FdKeyboard keyboard_;
   Console console_;
 };

@@ -3,24 +3,19 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "console/console.h"
 #include "console/console_error.h"
+#include "console/trap.h"
 #include "dayfinder/dayfinder_dialogue.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_dialogue.h"
+#include "terminal/file_bytes.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -33,29 +28,13 @@ EM_JS(void, page_report, (const char* text), {
 });
 // clang-format on
 
-// A file of the virtual file system, piece by piece. Its files are in memory: a read never
-// waits, so there is no keyboard to watch meanwhile.
-ByteSource file_in_memory(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::system_error(errno, std::generic_category());
-  const std::shared_ptr<int> file(new int(fd), [](const int* held) {
-    ::close(*held);
-    delete held;
-  });
-  auto buffer = std::make_shared<std::array<char, 4096>>();
-  return [file, buffer]() -> std::string_view {
-    const ssize_t got = ::read(*file, buffer->data(), buffer->size());
-    if (got < 0) throw std::system_error(errno, std::generic_category());
-    return {buffer->data(), static_cast<std::size_t>(got)};
-  };
-}
-
-// The year files are embedded in the virtual file system's current directory.
+// The year files are embedded in the virtual file system's current directory. Its files are in
+// memory: a read never waits, so there is no keyboard to watch meanwhile.
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
-  halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, file_in_memory);
-  });
+  const FileOpener open = file_opener(nullptr);
+  halfyear_dialogue(
+      console, [&](ClassNumber class_number) { return load_year_file(here, class_number, open); });
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -63,15 +42,6 @@ std::function<void(Console&)> dialogue_named(std::string_view name) {
   if (name == "halfyear") return halfyear_from_embedded_files;
   if (name == "dayfinder") return dayfinder_dialogue;
   return {};
-}
-
-int status_of(const ConsoleError& error) {
-  switch (error.kind()) {
-    case ConsoleError::Kind::interrupted:
-      return 130;
-    default:
-      return 1;
-  }
 }
 
 // The screen shown as it stands when the trap ends a run.
@@ -92,20 +62,10 @@ int run(std::string_view name) {
   PageDisplay display;
   PageKeyboard keyboard;
   Console console(display, keyboard);
-  try {
-    dialogue(console);
-    return 0;
-  } catch (const ConsoleError& error) {
-    show_last_screen(console);
-    if (error.kind() != ConsoleError::Kind::interrupted) {
-      page_report((std::string(name) + ": " + error.what()).c_str());
-    }
-    return status_of(error);
-  } catch (const std::exception& error) {
-    show_last_screen(console);
-    page_report((std::string(name) + ": " + error.what()).c_str());
-    return 1;
-  }
+  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+                                 {.keep_screen = [&] { show_last_screen(console); }});
+  if (!end.report.empty()) page_report(end.report.c_str());
+  return end.status;
 }
 
 }  // namespace
