@@ -25,6 +25,16 @@ bool terminal_draws() {
   return !(term && std::string_view(term) == "dumb");
 }
 
+}  // namespace
+
+// Pages on a terminal show its locale's glyphs, as the answers printed there do; pages in a pipe
+// or a file stay UTF-8 whatever the locale, for the program that reads them.
+bool TerminalSession::plain_pages_utf8(Output output) {
+  return output != Output::pages_on_terminal || locale_is_utf8();
+}
+
+namespace {
+
 WindowSize window_size_of(int fd) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
@@ -59,7 +69,9 @@ TerminalSession::TerminalSession(const std::string& program)
 // terminal's own, in colour; anything else gets the plain pages.
 TerminalSession::SessionDisplay TerminalSession::display_for(Output output, FdSink& out,
                                                              const std::string& program) {
-  if (output != Output::screen) return SessionDisplay(std::in_place_type<PlainDisplay>, out);
+  if (output != Output::screen) {
+    return SessionDisplay(std::in_place_type<PlainDisplay>, out, plain_pages_utf8(output));
+  }
   return SessionDisplay(
       std::in_place_type<TerminalDisplay>, out, [] { return window_size_of(STDOUT_FILENO); },
       program, locale_is_utf8(), colours_wanted());
@@ -71,7 +83,13 @@ Display& TerminalSession::display() {
 
 TerminalEvents TerminalSession::events() {
   TerminalEvents events;
-  if (start_.output == Output::screen) events.window_changed = [this] { window_changed(); };
+  if (start_.output == Output::screen) {
+    events.window_changed = [this] { window_changed(); };
+    events.typed_blind = [this] {
+      const auto* terminal = std::get_if<TerminalDisplay>(&display_);
+      return terminal && terminal->shows_notice();
+    };
+  }
   if (signals_.job_control()) {
     events.suspend = [this] { suspend(); };
     events.continued = [this] { resume(); };
