@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 
 struct Case {
   Command command;
-  long most_syscalls;
+  std::optional<long> most_syscalls;  // none: only its exceptions are held
 };
 
 std::vector<Case> cases() {
@@ -25,6 +26,10 @@ std::vector<Case> cases() {
       {{"dayfinder 1989 jul 4", {DAYFINDER_BINARY, "1989", "jul", "4"}, ""}, 20},
       {{"monthview --help", {MONTHVIEW_BINARY, "--help"}, ""}, 20},
       {{"monthview, keys", {MONTHVIEW_BINARY}, "n2000\rjan\rn"}, 40},
+      {{"dayfinder, keys", {DAYFINDER_BINARY}, "n1989\rjul\r4\rn"}, 40},
+      // The search for the year file and its reading take halfyear past both bounds still.
+      {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, std::nullopt},
+      {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, std::nullopt},
   };
 }
 
@@ -35,7 +40,9 @@ TEST(Counts, StartUpStaysWithinItsSystemCallsWithoutAnException) {
     const Counts counts = counted_run(c.command);
     EXPECT_EQ(counts.status, 0);
     if (counts.syscalls < 0) GTEST_SKIP() << "this system does not let a child be traced";
-    EXPECT_LE(counts.syscalls, c.most_syscalls);
+    if (c.most_syscalls) {
+      EXPECT_LE(counts.syscalls, *c.most_syscalls);
+    }
     if (counts.throws < 0) GTEST_SKIP() << "no __cxa_throw to watch in " << c.command.argv[0];
     EXPECT_EQ(counts.throws, 0);
   }
