@@ -57,8 +57,8 @@ TEST_P(TitleScreen, MatchesItsFixture) {
     draw_title_screen(console, colour, GetParam().lines);
     const Screen& screen = console.screen();
     EXPECT_TRUE(matches_fixture(screen, GetParam().fixture));
-    EXPECT_EQ(screen.cursor_row, 20);
-    EXPECT_EQ(screen.cursor_col, 1);
+    EXPECT_EQ(screen.cursor.row, 20);
+    EXPECT_EQ(screen.cursor.col, 1);
     // The frame takes the colour answer; the title lines and all later output are cyan.
     EXPECT_EQ(screen.at(1, 1), (Cell{223, static_cast<std::uint8_t>(colour), 0}));
     EXPECT_EQ(screen.at(12, 71), (Cell{178, static_cast<std::uint8_t>(colour), 0}));

@@ -56,7 +56,7 @@ TEST(DateWalk, EveryDateFrom1583To2100GetsItsGregorianWeekday) {
         console.move_to(8, 31);
         console.put_text(blanks);  // the line of the date before
         show_result(console, query);
-        ASSERT_EQ(text_at(console.screen(), 8, 31, static_cast<int>(expected.size()) + 1),
+        ASSERT_EQ(text_at(console.screen(), {8, 31}, static_cast<int>(expected.size()) + 1),
                   expected + " ");
       }
     }

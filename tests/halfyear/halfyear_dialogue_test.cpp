@@ -52,17 +52,17 @@ TEST(HalfYearDialogue, ShowsTheYearOnTwoPages) {
   const DialogueRun run("n1990\r n");
   ASSERT_EQ(run.waits().size(), 5u);
   const Screen& prompt = run.waits()[1];
-  EXPECT_EQ(text_at(prompt, 7, 35, 19), "PLEASE ENTER YEAR? ");
-  EXPECT_EQ(prompt.cursor_row, 7);
-  EXPECT_EQ(prompt.cursor_col, 54);
+  EXPECT_EQ(text_at(prompt, {7, 35}, 19), "PLEASE ENTER YEAR? ");
+  EXPECT_EQ(prompt.cursor.row, 7);
+  EXPECT_EQ(prompt.cursor.col, 54);
   EXPECT_TRUE(matches_fixture(run.waits()[2], "halfyear-1990-page1.txt"));
   EXPECT_TRUE(matches_fixture(run.waits()[3], "halfyear-1990-page2.txt"));
   EXPECT_TRUE(is_blank(run.waits()[4]));
   EXPECT_TRUE(run.host.ended());
   EXPECT_EQ(run.loads, std::vector<int>{11});
   // The file is read while the answer and the message stand over the title screen.
-  EXPECT_EQ(text_at(run.at_load[0], 7, 35, 23), "PLEASE ENTER YEAR? 1990");
-  EXPECT_EQ(text_at(run.at_load[0], 10, 35, 23), "---ONE MOMENT PLEASE---");
+  EXPECT_EQ(text_at(run.at_load[0], {7, 35}, 23), "PLEASE ENTER YEAR? 1990");
+  EXPECT_EQ(text_at(run.at_load[0], {10, 35}, 23), "---ONE MOMENT PLEASE---");
   // ... and that screen, the cursor hidden, has gone to the display before the file is read.
   ASSERT_EQ(run.busy_at_load, std::vector<std::size_t>{1});
   EXPECT_EQ(run.host.busy()[0], run.at_load[0]);
@@ -85,8 +85,8 @@ TEST(HalfYearDialogue, AsksForTheFileOfTheYearsClass) {
     const DialogueRun run("n" + c.answer + "\r n");
     EXPECT_EQ(run.loads, std::vector<int>{c.class_number});
     ASSERT_EQ(run.waits().size(), 5u);
-    EXPECT_EQ(text_at(run.waits()[2], 1, 35, 6), c.shown);
-    EXPECT_EQ(text_at(run.waits()[3], 1, 35, 6), c.shown);
+    EXPECT_EQ(text_at(run.waits()[2], {1, 35}, 6), c.shown);
+    EXPECT_EQ(text_at(run.waits()[3], {1, 35}, 6), c.shown);
   }
 }
 
@@ -118,7 +118,7 @@ TEST(HalfYearDialogue, AnyKeyLeavesThePause) {
     halfyear_dialogue(console,
                       [](ClassNumber n) { return year_file_lines(YearClass::from_number(n)); });
     ASSERT_EQ(host.waits().size(), 5u);
-    EXPECT_EQ(text_at(host.waits()[3], 3, 10, 7), "JULY   ");
+    EXPECT_EQ(text_at(host.waits()[3], {3, 10}, 7), "JULY   ");
   }
 }
 
@@ -132,7 +132,7 @@ TEST(HalfYearDialogue, RepeatsOnlyOnYes) {
       ASSERT_EQ(run.waits().size(), 8u);
       EXPECT_EQ(run.waits()[4], run.waits()[1]);
       EXPECT_EQ(run.loads, (std::vector<int>{11, 23}));
-      EXPECT_EQ(text_at(run.waits()[5], 1, 35, 6), " 2000 ");
+      EXPECT_EQ(text_at(run.waits()[5], {1, 35}, 6), " 2000 ");
     }
   }
   for (Key key : {Key::character('N'), Key::character('n'), Key::enter, Key::escape,
@@ -154,7 +154,7 @@ TEST(HalfYearDialogue, LeavesAFileErrorToTheTrap) {
                                    throw ConsoleError::file("cannot read YEAR11.DAT: no such file");
                                  }),
                ConsoleError);
-  EXPECT_EQ(text_at(console.screen(), 10, 35, 23), "---ONE MOMENT PLEASE---");
+  EXPECT_EQ(text_at(console.screen(), {10, 35}, 23), "---ONE MOMENT PLEASE---");
   EXPECT_FALSE(host.ended());
 }
 
