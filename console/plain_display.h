@@ -3,11 +3,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/byte_sink.h"
 #include "console/host.h"
 
 namespace almanac {
+
+// The pages of a run, one screen after another: a screen whose page equals the page before it
+// makes none.
+class PlainPages {
+ public:
+  // The page of `screen`, or nothing when it is the page before again.
+  std::string next(const Screen& screen);
+  const std::string& last() const { return last_; }
+
+ private:
+  std::string last_;
+};
 
 class PlainDisplay : public Display {
  public:
@@ -23,10 +36,14 @@ class PlainDisplay : public Display {
 
  private:
   ByteSink& out_;
-  std::string last_page_;
+  PlainPages pages_;
 };
 
 // The 25 rows as UTF-8 text, trailing blanks removed, then a line holding only a form feed.
 std::string plain_page(const Screen& screen);
+
+// The pages of a run that showed `screens` at its waits and its end, as the plain display writes
+// them.
+std::string plain_pages(const std::vector<Screen>& screens);
 
 }  // namespace almanac
