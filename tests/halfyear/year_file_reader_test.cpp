@@ -153,7 +153,7 @@ TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
   std::string text;
   for (const std::string& line : numbered(1, 24)) text += "\"" + line + "\"\r\n";
   int pieces_after = 0;
-  const ByteSource endless = [&, first = true]() mutable -> std::string_view {
+  const PieceSource endless = [&, first = true]() mutable -> std::string_view {
     if (std::exchange(first, false)) return text;
     if (++pieces_after > 1) throw std::runtime_error("read on past the lines");
     return "\"more\"\r\n";
@@ -224,7 +224,7 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refuse = [&](const fs::path&) -> ByteSource {
+    const auto refuse = [&](const fs::path&) -> PieceSource {
       throw std::system_error(std::make_error_code(c.error));
     };
     try {

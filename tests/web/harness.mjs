@@ -1,0 +1,246 @@
+// What the browser tests share: the site served by nginx on loopback, one headless Chromium,
+// pages opened at a program, keys typed as a person would, and the native program's plain pages
+// to compare the terminal's rows with. Needs `./dev web` (build-web/site), nginx, and the native
+// programs (build/bin).
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const root = fileURLToPath(new URL('../..', import.meta.url));
+export const site = path.join(root, 'build-web', 'site');
+const puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppeteer-core');
+
+export const wait_ms = 15000;  // for a screen that does not come: a fault, not a slow machine
+
+// The page of the native program at the point where `keys` run out: the last page it writes
+// into a pipe before it ends.
+export function native_screen(program, keys) {
+  const run = spawnSync(path.join(root, 'build', 'bin', program), {
+    input: keys,
+    encoding: 'utf8',
+    timeout: wait_ms,
+  });
+  assert.equal(run.error, undefined, `${program}: ${run.error}`);
+  const pages = run.stdout.split('\f\n').filter((page) => page !== '');
+  assert.ok(pages.length > 0, `${program} wrote no page for ${JSON.stringify(keys)}`);
+  return pages.at(-1).split('\n').slice(0, 25).join('\n');
+}
+
+function first_difference(expected, actual) {
+  const want = expected.split('\n');
+  const got = actual.split('\n');
+  for (let row = 0; row < Math.max(want.length, got.length); row++) {
+    if (want[row] !== got[row]) {
+      return `row ${row + 1}:\n  expected |${want[row] ?? ''}|\n  actual   |${got[row] ?? ''}|`;
+    }
+  }
+  return 'no difference';
+}
+
+// Waits until the terminal shows `expected`, and fails with the first differing row if it does not.
+export async function expect_screen(page, expected, what) {
+  try {
+    await page.waitForFunction((text) => window.almanacScreen?.() === text,
+      { timeout: wait_ms, polling: 'raf' }, expected);
+  } catch {
+    const actual = await page.evaluate(() => window.almanacScreen?.() ?? '');
+    assert.fail(`${what}: the page does not show the native screen; ${first_difference(expected, actual)}`);
+  }
+}
+
+export async function expect_status(page, pattern) {
+  try {
+    await page.waitForFunction((source) => new RegExp(source).test(
+      document.getElementById('status').textContent), { timeout: wait_ms }, pattern.source);
+  } catch {
+    const actual = await page.$eval('#status', (status) => status.textContent);
+    assert.fail(`the page says "${actual}", not ${pattern}`);
+  }
+}
+
+// Types keys as a person would, so they reach the program as xterm.js sends them.
+const named_keys = [['\r', 'Enter'], ['\x7f', 'Backspace'], ['\x1b[D', 'ArrowLeft'], ['\x1b', 'Escape']];
+export async function type_keys(page, keys) {
+  let rest = keys;
+  while (rest !== '') {
+    const named = named_keys.find(([bytes]) => rest.startsWith(bytes));
+    if (named) {
+      await page.keyboard.press(named[1]);
+      rest = rest.slice(named[0].length);
+    } else if (rest[0] === '\x03') {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      rest = rest.slice(1);
+    } else {
+      await page.keyboard.type(rest[0]);
+      rest = rest.slice(1);
+    }
+  }
+}
+
+function free_port() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Starts web/serve on a free port; resolves to the nginx process once it listens, or to null
+// when it ends first (another process took the port meanwhile), with what it logged.
+async function start_nginx(folder, work) {
+  const port = await free_port();
+  const nginx = spawn(path.join(root, 'web', 'serve'), [folder, `127.0.0.1:${port}`, work],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  const started = await new Promise((resolve) => {
+    // nginx has bound its port before it starts its workers.
+    nginx.stderr.on('data', (chunk) => {
+      log = (log + chunk).slice(-20000);
+      if (/start worker process \d/.test(log)) resolve(true);
+    });
+    nginx.on('exit', () => resolve(false));
+  });
+  return { nginx: started ? nginx : null, port, log: () => log };
+}
+
+// The site as a site owner would serve it: nginx with the server block of web/nginx.conf on a
+// free loopback port. It serves a copy in a folder of its own, which nginx's workers can read
+// even when the tests run as root from a private home folder.
+export async function serve(folder) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'almanac-nginx-'));
+  fs.chmodSync(work, 0o755);
+  const copy = path.join(work, 'site');
+  fs.cpSync(folder, copy, { recursive: true });
+  let attempt;
+  for (let tries = 0; tries < 3; tries++) {
+    attempt = await start_nginx(copy, work);
+    if (attempt.nginx) break;
+  }
+  const { nginx, port } = attempt;
+  if (!nginx) {
+    fs.rmSync(work, { recursive: true, force: true });
+    assert.fail(`nginx did not start:\n${attempt.log()}`);
+  }
+  const ended = new Promise((resolve) => nginx.on('exit', resolve));
+  return {
+    address: () => ({ address: '127.0.0.1', port }),
+    close: async () => {
+      nginx.kill('SIGTERM');
+      await ended;
+      fs.rmSync(work, { recursive: true, force: true });
+    },
+  };
+}
+
+export function chromium_on_path() {
+  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(folder, 'chromium');
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  assert.fail('chromium is not on the PATH');
+}
+
+let server;
+let browser;
+let profile;
+let address;
+let renderer;  // the one the page must choose in this browser
+const first_screens = [];
+
+// Serves the site and starts the browser; call from a test file's `before`. The page draws with
+// WebGL, through SwiftShader where there is no GPU (only our own page runs there); with
+// `{ webgl: false }` the browser has no WebGL, and the page draws with its fall-back.
+export async function start_site({ webgl = true } = {}) {
+  server = await serve(site);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  renderer = webgl ? 'webgl' : 'dom';
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'almanac-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: chromium_on_path(),
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--headless', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+      ...(webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-webgl']),
+      // Chromium's sandbox cannot start as root; anyone else keeps it.
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    ],
+  });
+  return { browser, address };
+}
+
+// Stops both; call from a test file's `after`.
+export async function stop_site() {
+  await browser?.close();
+  await server?.close();
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  if (first_screens.length > 0) {
+    console.log(`first screen after loading the page: ${first_screens.map((ms) => `${Math.round(ms)} ms`).join(', ')}`);
+    first_screens.length = 0;
+  }
+}
+
+const page_errors = new WeakMap();
+
+// Opens the page at a program; resolves once its colour question shows.
+export async function open_program(program) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1100, height: 760 });
+  const errors = [];
+  page_errors.set(page, errors);
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${address}index.html#${program}`);
+  await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+  assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
+  first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
+  return page;
+}
+
+// Closes a page that threw no error of its own.
+export async function close_page(page) {
+  await page.close();
+  assert.deepEqual(page_errors.get(page), [], 'errors thrown in the page');
+}
+
+// Types each step's keys and compares the screen at the prompt it leads to.
+export async function walk(page, program, steps) {
+  let typed = '';
+  for (const step of steps) {
+    typed += step.keys;
+    await type_keys(page, step.keys);
+    await expect_screen(page, native_screen(program, typed), `${program} after ${JSON.stringify(typed)}`);
+    if (step.check) await step.check(page);
+  }
+}
+
+export async function expect_frame_colour(page, colour) {
+  // The frame's top-left cell, and a cell of its right edge.
+  for (const [row, col] of [[1, 1], [12, 79]]) {
+    assert.deepEqual(await page.evaluate((r, c) => window.almanacCellColour(r, c), row, col),
+      { fg: colour, bg: 0 }, `the frame at row ${row}, column ${col}`);
+  }
+}
+
+export const red = 4;
+export const cyan = 3;
+
+export async function screenshot(page, program) {
+  const terminal = await page.$('#terminal');
+  await terminal.screenshot({ path: path.join(root, 'build-web', `${program}.png`) });
+}
