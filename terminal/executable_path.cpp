@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -52,11 +53,15 @@ fs::path command_path(std::string_view command, std::string_view search_path) {
   }
 }
 
+// The link is read straight into a buffer of the longest path: read_symlink would look at it
+// first, a call more at every start.
 fs::path executable_path(std::string_view argv0) {
-  std::error_code error;
-  fs::path own = fs::read_symlink("/proc/self/exe", error);
-  if (!error && own.is_absolute()) return own;
-  own = command_path(argv0, command_search_path());
+  char link[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof link && link[0] == '/') {
+    return fs::path(std::string_view(link, static_cast<std::size_t>(length)));
+  }
+  fs::path own = command_path(argv0, command_search_path());
   return own.empty() ? own : resolved(own);
 }
 
