@@ -17,7 +17,13 @@ namespace almanac {
 FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error)
     : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), watch_(watch) {
   error.clear();
-  if (fd_ >= 0) return;
+  if (fd_ >= 0) {
+    struct stat file {};
+    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode) && file.st_size >= 0) {
+      regular_size_ = static_cast<std::uintmax_t>(file.st_size);
+    }
+    return;
+  }
   int reason = errno;
   struct stat entry {};
   if (reason == EACCES && ::stat(path.c_str(), &entry) != 0 && errno == EACCES) reason = ENOENT;
@@ -29,8 +35,23 @@ FileBytes::~FileBytes() {
 }
 
 // The wait comes first: a FIFO that no writer has opened yet reads as its end, but only turns
-// readable once a writer has come, written, or gone.
+// readable once a writer has come, written, or gone. A regular file is always readable, so it is
+// read without one; and a short read that brings it to the size it had at the open is its end,
+// which spares the read that would only say so.
 std::string_view FileBytes::next_piece() {
+  if (regular_size_) {
+    if (at_end_) return {};
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+      if (got >= 0) {
+        const auto size = static_cast<std::size_t>(got);
+        read_so_far_ += size;
+        at_end_ = size == 0 || (size < sizeof buffer_ && read_so_far_ == *regular_size_);
+        return {buffer_, size};
+      }
+      if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+  }
   for (;;) {
     if (watch_) {
       watch_->wait_readable(fd_);

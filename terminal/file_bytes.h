@@ -4,7 +4,9 @@
 // signal watch.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -42,6 +44,9 @@ class FileBytes {
  private:
   int fd_;
   InputWatch* watch_;
+  std::optional<std::uintmax_t> regular_size_;  // set for a regular file: its size at the open
+  std::uintmax_t read_so_far_ = 0;
+  bool at_end_ = false;
   char buffer_[4096];
 };
 
