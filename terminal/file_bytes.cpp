@@ -10,12 +10,15 @@
 #include <memory>
 #include <system_error>
 
+#include "terminal/standard_files.h"
+
 namespace almanac {
 
 // An entry that cannot be looked at is as good as none there: the folder may not be searched.
 // One that can, but may not be read, keeps its permission denied.
 FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error)
-    : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), watch_(watch) {
+    : fd_(above_standard_files(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))),
+      watch_(watch) {
   error.clear();
   if (fd_ >= 0) {
     struct stat file {};

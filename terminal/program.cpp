@@ -1,8 +1,6 @@
 // The program edge: the command line, and the terminal session run through the trap.
 #include "terminal/program.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include "console/trap.h"
 #include "terminal/fd_sink.h"
 #include "terminal/options.h"
+#include "terminal/standard_files.h"
 #include "terminal/terminal_session.h"
 
 namespace almanac {
@@ -23,22 +22,6 @@ void write_to_stderr(std::string_view text) {
   if (text.empty()) return;
   (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
   static_cast<void>(write_all(STDERR_FILENO, text));
-}
-
-// A program started with standard input, output or error closed would get that number for the
-// first file it opens itself (the signal pipe, a year file) and read or write it by mistake. Each
-// closed one is held by /dev/null instead: input at its end at once, standard output opened for
-// reading only, so that writing to it still fails as it should. One poll asks after all three:
-// a closed one comes back as POLLNVAL.
-void hold_closed_standard_files() {
-  pollfd standard[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
-  if (poll(standard, 3, 0) < 0) return;
-  for (const pollfd& file : standard) {
-    if ((file.revents & POLLNVAL) == 0) continue;
-    const int fd = file.fd;
-    const int held = open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
-    if (held != fd && held >= 0) close(held);  // fd is open after all; nothing to hold
-  }
 }
 
 // Runs the dialogue in a session on the standard files, through the trap. The session is gone,
@@ -66,11 +49,13 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&, InputWatch&)>& dialogue,
                 const AnswerForms& answers) {
-  hold_closed_standard_files();
+  // An answer opens nothing but year files, which keep off the standard numbers themselves, so
+  // only the dialogue (its signal pipe first) needs them held from the start.
   const CommandLine command = read_command_line(info, argc, argv);
   if (command.action != CommandLine::Action::dialogue) {
     return carry_out(info, command, answers, locale_is_utf8());
   }
+  hold_closed_standard_files();
   RunEnd end{1, {}};
   try {
     end = run_session(info, dialogue);

@@ -56,5 +56,20 @@ TEST(HalfYearBinary, FoundThroughPathWithoutProcItFindsItsYearFiles) {
   EXPECT_EQ(run.out, expected_pages(keys));
 }
 
+// An answer opens its year file with a standard file closed: the file must not take that number
+// for good, and a closed standard output stays a failure to write.
+TEST(HalfYearBinary, AnswersWithAStandardFileClosed) {
+  const TempFolder elsewhere;
+  const ProgramRun in_closed =
+      run_binary("/bin/sh", "", {"-c", "exec \"$0\" 1990 <&-", HALFYEAR_BINARY}, elsewhere.path());
+  const ProgramRun in_open = run_binary(HALFYEAR_BINARY, "", {"1990"}, elsewhere.path());
+  EXPECT_EQ(in_closed.status, 0) << in_closed.err;
+  EXPECT_EQ(in_closed.out, in_open.out);
+  const ProgramRun out_closed =
+      run_binary("/bin/sh", "", {"-c", "exec \"$0\" 1990 >&-", HALFYEAR_BINARY}, elsewhere.path());
+  EXPECT_EQ(out_closed.status, 1);
+  EXPECT_EQ(out_closed.err, "halfyear: cannot write to standard output: bad file descriptor\n");
+}
+
 }  // namespace
 }  // namespace almanac
