@@ -33,7 +33,7 @@ class FieldReader {
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
     if (quoted) take();
-    const Outcome outcome = take_run(field, quoted ? std::string_view("\"") : ",\r\n");
+    const Outcome outcome = take_run(field, quoted);
     if (outcome != Outcome::field) return outcome;
     if (quoted) {
       take();
@@ -62,20 +62,28 @@ class FieldReader {
   bool at_field_end() { return at(',') || at(cr) || at(lf); }
   char take() { return piece_[pos_++]; }
 
-  // Moves the bytes up to the first of `stops` into the field, across pieces; the stop stays.
-  Outcome take_run(std::string& field, std::string_view stops) {
+  // Moves the bytes up to the field's stop (the closing quote, or a comma or line end) into the
+  // field, across pieces; the stop stays. The search looks no further than one byte past the
+  // longest field, as a longer one is refused whatever follows.
+  Outcome take_run(std::string& field, bool quoted) {
     for (;;) {
       if (at_end()) return Outcome::cut_off;
-      const std::string_view rest = piece_.substr(pos_);
-      const std::size_t stop = rest.find_first_of(stops);
+      const std::size_t room = year_file_line_width - field.size();
+      const std::string_view rest = piece_.substr(pos_, room + 1);
+      const std::size_t stop = quoted ? rest.find(year_file_quote) : unquoted_stop(rest);
       const std::string_view run = rest.substr(0, stop);
-      if (field.size() + run.size() > year_file_line_width || !printable(run)) {
-        return Outcome::not_a_week_row;
-      }
+      if (run.size() > room || !printable(run)) return Outcome::not_a_week_row;
       field.append(run);
       pos_ += run.size();
       if (stop != std::string_view::npos) return Outcome::field;
     }
+  }
+
+  static std::size_t unquoted_stop(std::string_view text) {
+    const auto stop = std::find_if(text.begin(), text.end(),
+                                   [](char c) { return c == ',' || c == cr || c == lf; });
+    return stop == text.end() ? std::string_view::npos
+                              : static_cast<std::size_t>(stop - text.begin());
   }
 
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
