@@ -65,7 +65,21 @@ void Console::line_end() {
 void Console::put_text(std::string_view s) {
   if (s.empty()) return;
   if (static_cast<std::size_t>(screen_.cursor.col - 1) + s.size() > Screen::cols) line_end();
-  for (char c : s) put_char(static_cast<std::uint8_t>(c));
+  // A row's run of cells at a time, the colours held in locals: a cell's bytes could alias the
+  // console's own, which made each put_char reload them and the cursor.
+  const std::uint8_t fg = fg_;
+  const std::uint8_t bg = bg_;
+  while (!s.empty()) {
+    const auto room = static_cast<std::size_t>(Screen::cols - screen_.cursor.col + 1);
+    const std::size_t count = std::min(room, s.size());
+    Cell* cell = &screen_.at(screen_.cursor);
+    for (std::size_t i = 0; i < count; ++i) {
+      cell[i] = Cell{static_cast<std::uint8_t>(s[i]), fg, bg};
+    }
+    s.remove_prefix(count);
+    screen_.cursor.col += static_cast<int>(count);
+    if (screen_.cursor.col > Screen::cols) line_end();
+  }
 }
 
 void Console::put_number(float x) {
