@@ -51,10 +51,11 @@ std::string page_text(const Screen& screen, bool utf8) {
   for (int row = top; row <= bottom; ++row) {
     if (last[static_cast<std::size_t>(row)] > 0) left = std::min(left, first_filled(screen, row));
   }
-  // Written in place into room for the widest glyphs, then cut to what was written: appending
-  // glyph by glyph was most of the cost of an answer given as arguments.
-  std::string text(static_cast<std::size_t>(bottom - top + 1) * (3 * Screen::cols + 1) + 1, '\0');
-  char* out = text.data();
+  // Written in place into room for the widest glyphs, then copied out as far as written:
+  // appending glyph by glyph was most of the cost of an answer given as arguments, and a string
+  // of that room would first be filled with zeros.
+  std::array<char, std::size_t{Screen::rows} * (3 * Screen::cols + 1)> room;
+  char* out = room.data();
   for (int row = top; row <= bottom; ++row) {
     const int width = last[static_cast<std::size_t>(row)] - left + 1;
     if (width > 0) {
@@ -62,8 +63,7 @@ std::string page_text(const Screen& screen, bool utf8) {
     }
     *out++ = '\n';
   }
-  text.resize(static_cast<std::size_t>(out - text.data()));
-  return text;
+  return std::string(room.data(), out);
 }
 
 std::string pages_text(std::span<const Screen> pages, bool utf8) {
