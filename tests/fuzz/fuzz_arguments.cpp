@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/argument_forms.h"
 #include "console/page_text.h"
 #include "dayfinder/dayfinder_arguments.h"
+#include "dayfinder/dayfinder_forms.h"
 #include "halfyear/halfyear_arguments.h"
+#include "halfyear/halfyear_forms.h"
 #include "monthview/monthview_arguments.h"
+#include "monthview/monthview_forms.h"
 #include "tools/year_file_text.h"
 
 namespace {
@@ -35,18 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A fixed today, the last day of the last year, so that a run is repeatable.
   const almanac::CivilDate today{2100, almanac::Month{12}, 31};
   almanac::ArgumentAnswer answer;
-  // Each program with the counts of operands its forms take.
+  // Each program with the counts of operands its forms take: the others never reach it.
+  const auto taken = [&](const almanac::ProgramInfo& forms) {
+    return almanac::operand_count_mistake(forms, operands).empty();
+  };
   switch (data[0] % 3) {
     case 0:
-      if (operands.size() > 2) return 0;
+      if (!taken(almanac::monthview_forms)) return 0;
       answer = almanac::monthview_answer(operands, today);
       break;
     case 1:
-      if (operands.size() != 1) return 0;
+      if (!taken(almanac::halfyear_forms)) return 0;
       answer = almanac::halfyear_answer(operands, today, generated_file);
       break;
     default:
-      if (operands.size() != 1 && operands.size() != 3) return 0;
+      if (!taken(almanac::dayfinder_forms)) return 0;
       answer = almanac::dayfinder_answer(operands, today);
       break;
   }
