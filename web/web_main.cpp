@@ -4,7 +4,6 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -14,16 +13,20 @@
 
 #include "calendar/today_argument.h"
 #include "console/argument_answer.h"
+#include "console/argument_forms.h"
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/trap.h"
 #include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
+#include "dayfinder/dayfinder_forms.h"
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "halfyear/halfyear_forms.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
+#include "monthview/monthview_forms.h"
 #include "terminal/file_bytes.h"
 #include "web/web_host.h"
 
@@ -95,42 +98,29 @@ int run(std::string_view name) {
   return end.status;
 }
 
-// A program's argument forms as its main() gives them: the counts of operands they take, and
-// their answers.
+// A program's forms table, paired with its answers on the page's clock and files.
 struct PageAnswers {
-  std::vector<std::size_t> counts;
+  const ProgramInfo* forms = nullptr;
   AnswerForms answers;
 };
 
 PageAnswers page_answers_named(std::string_view name) {
   if (name == "monthview") {
-    return {{1, 2}, [](std::span<const std::string> operands) {
+    return {&monthview_forms, [](std::span<const std::string> operands) {
               return monthview_answer(operands, today_on_page());
             }};
   }
   if (name == "halfyear") {
-    return {{1}, [](std::span<const std::string> operands) {
+    return {&halfyear_forms, [](std::span<const std::string> operands) {
               return halfyear_answer(operands, today_on_page(), embedded_year_lines);
             }};
   }
   if (name == "dayfinder") {
-    return {{1, 3}, [](std::span<const std::string> operands) {
+    return {&dayfinder_forms, [](std::span<const std::string> operands) {
               return dayfinder_answer(operands, today_on_page());
             }};
   }
   return {};
-}
-
-// A count of operands that no form takes, in the words of the command line (terminal/options.cpp);
-// empty when one does.
-std::string operand_count_mistake(const PageAnswers& forms, std::span<const std::string> operands) {
-  std::size_t most = 0;
-  for (const std::size_t count : forms.counts) {
-    if (count == operands.size()) return {};
-    most = std::max(most, count);
-  }
-  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most], true) + "'";
-  return "missing operand after '" + on_one_line(operands.back(), true) + "'";
 }
 
 struct PrintedAnswer {
@@ -141,12 +131,13 @@ struct PrintedAnswer {
 // What the command line prints for the operands, and its exit status: the pages (0), or the
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
-  const PageAnswers forms = page_answers_named(name);
-  if (!forms.answers) return {2, "no program named " + on_one_line(name, true) + "\n"};
-  if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
-    return {2, std::string(name) + ": " + mistake + "\n"};
+  const PageAnswers program = page_answers_named(name);
+  if (!program.forms) return {2, "no program named " + on_one_line(name, true) + "\n"};
+  if (const std::string mistake = operand_count_mistake(*program.forms, operands);
+      !mistake.empty()) {
+    return {2, std::string(name) + ": " + on_one_line(mistake, true) + "\n"};
   }
-  const AnswerText answer = answer_text(name, forms.answers, operands, true);
+  const AnswerText answer = answer_text(name, program.answers, operands, true);
   if (answer.status != 0) return {answer.status, answer.report + "\n"};
   return {0, answer.text};
 }
