@@ -3,17 +3,13 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "console/console.h"
 #include "console/console_error.h"
@@ -21,6 +17,7 @@
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_dialogue.h"
+#include "web/embedded_files.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -33,28 +30,18 @@ EM_JS(void, page_report, (const char* text), {
 });
 // clang-format on
 
-// A file of the virtual file system, piece by piece. Its files are in memory: a read never
-// waits, so there is no keyboard to watch meanwhile.
-ByteSource file_in_memory(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::system_error(errno, std::generic_category());
-  const std::shared_ptr<int> file(new int(fd), [](const int* held) {
-    ::close(*held);
-    delete held;
-  });
-  auto buffer = std::make_shared<std::array<char, 4096>>();
-  return [file, buffer]() -> std::string_view {
-    const ssize_t got = ::read(*file, buffer->data(), buffer->size());
-    if (got < 0) throw std::system_error(errno, std::generic_category());
-    return {buffer->data(), static_cast<std::size_t>(got)};
-  };
+// A year file built into the module, in one piece.
+ByteSource embedded_year_file(const std::filesystem::path& path) {
+  const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
+  if (!bytes) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+  return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
 }
 
-// The year files are embedded in the virtual file system's current directory.
+// halfyear with the year files the module holds, looked for by name in the current directory.
 void halfyear_from_embedded_files(Console& console) {
   const std::filesystem::path here[] = {"."};
   halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, file_in_memory);
+    return load_year_file(here, class_number, embedded_year_file);
   });
 }
 
