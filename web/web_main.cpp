@@ -31,7 +31,7 @@ EM_JS(void, page_report, (const char* text), {
 // clang-format on
 
 // A year file built into the module, in one piece.
-ByteSource embedded_year_file(const std::filesystem::path& path) {
+PieceSource embedded_year_file(const std::filesystem::path& path) {
   const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
   if (!bytes) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
   return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
