@@ -286,7 +286,14 @@ export async function expect_frame_colour(page, colour) {
 export const red = 4;
 export const cyan = 3;
 
+// Resolves once xterm.js has drawn what its buffer holds, which it does at the next animation
+// frame after a write.
+export function next_frame_drawn(page) {
+  return page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+}
+
 export async function screenshot(page, program) {
+  await next_frame_drawn(page);
   const terminal = await page.$('#terminal');
   await terminal.screenshot({ path: path.join(root, 'build-web', `${program}.png`) });
 }
