@@ -44,24 +44,6 @@ function wake() {
   if (waiting) waiting();
 }
 
-let report = '';
-let first_screen = true;
-// The module compiles while the font loads and the terminal is set up; it writes nothing
-// before it runs.
-const almanac_ready = createAlmanac({
-  almanacWrite(bytes) {
-    terminal.write(bytes, () => {
-      if (first_screen) {
-        // For the start-up budget: when the first screen was drawn, from the start of loading.
-        first_screen = false;
-        window.almanacFirstScreenMs = performance.now();
-      }
-    });
-  },
-  almanacTakeBytes: take_bytes,
-  almanacReport(text) { report = text; },
-});
-
 await document.fonts.load('18px "Almanac Mono"');
 const terminal = new Terminal({
   cols: 80,
@@ -81,7 +63,22 @@ terminal.onData((data) => {
   typed.push(...encoder.encode(data));
   wake();
 });
-const almanac = await almanac_ready;
+
+let report = '';
+let first_screen = true;
+const almanac = await createAlmanac({
+  almanacWrite(bytes) {
+    terminal.write(bytes, () => {
+      if (first_screen) {
+        // For the start-up budget: when the first screen was drawn, from the start of loading.
+        first_screen = false;
+        window.almanacFirstScreenMs = performance.now();
+      }
+    });
+  },
+  almanacTakeBytes: take_bytes,
+  almanacReport(text) { report = text; },
+});
 
 // For tests: the 25 rows as text, trailing blanks left out, one line each.
 window.almanacScreen = () => {
