@@ -218,8 +218,8 @@ export const slow_phone = { latency: 150, download: 1_600_000 / 8, upload: 750_0
 
 // Loads the page at a program as a first visit (its own browser context, no cache), optionally
 // under `throttle` (like slow_phone), until the network is idle and the colour question shows.
-// Resolves to each response (its file, status, content encoding and the bytes that came over the
-// wire for it, headers included), their total, and when the first screen was drawn.
+// Resolves to each response (its file, status, type, content encoding and the bytes that came
+// over the wire for it, headers included), their total, and when the first screen was drawn.
 export async function first_load(program, throttle = null) {
   const context = await browser.createBrowserContext();
   try {
@@ -236,11 +236,13 @@ export async function first_load(program, throttle = null) {
     }
     const responses = new Map();
     session.on('Network.responseReceived', ({ requestId, response }) => {
+      const header = (wanted) => Object.entries(response.headers)
+        .find(([name]) => name.toLowerCase() === wanted)?.[1] ?? '';
       responses.set(requestId, {
         file: new URL(response.url).pathname.slice(1),
         status: response.status,
-        encoding: Object.entries(response.headers)
-          .find(([name]) => name.toLowerCase() === 'content-encoding')?.[1] ?? '',
+        type: header('content-type').replace(/;.*/, ''),
+        encoding: header('content-encoding'),
       });
     });
     const finished = new Map();
