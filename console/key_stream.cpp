@@ -37,6 +37,12 @@ std::optional<KeyStream::Time> KeyStream::deadline() const {
   return last_byte_ + (pending_ == "\x1b" ? escape_wait : sequence_wait);
 }
 
+int KeyStream::wait_ms(Time now) const {
+  const std::optional<Time> due = deadline();
+  if (!due) return -1;
+  return static_cast<int>(std::max<Time::rep>(0, (*due - now).count()));
+}
+
 bool KeyStream::holds_interrupt() const {
   return std::find(keys_.begin(), keys_.end(), Key::interrupt) != keys_.end();
 }

@@ -23,6 +23,10 @@ class KeyStream {
  public:
   // Time as the caller counts it, from any fixed start.
   using Time = std::chrono::milliseconds;
+  // A reading of the monotonic clock as the stream counts time; the hosts read the clock.
+  static Time time_at(std::chrono::steady_clock::time_point at) {
+    return std::chrono::duration_cast<Time>(at.time_since_epoch());
+  }
 
   static constexpr Time escape_wait{50};
   static constexpr Time sequence_wait{1000};
@@ -42,6 +46,9 @@ class KeyStream {
   // When the unfinished bytes become a key without more bytes; nothing when none are
   // unfinished, or the stream is not timed.
   std::optional<Time> deadline() const;
+  // How long a wait for bytes may last from `now`, in milliseconds as poll takes it: until the
+  // deadline, 0 once that has passed, -1 for as long as it takes when there is none.
+  int wait_ms(Time now) const;
   // Whether no byte will come again.
   bool ended() const { return ended_; }
   // Whether every key is taken and no byte will come.

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -19,8 +18,7 @@ namespace {
 constexpr Key ctrl_z = Key::character('\x1a');
 
 KeyStream::Time now() {
-  return std::chrono::duration_cast<KeyStream::Time>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return KeyStream::time_at(std::chrono::steady_clock::now());
 }
 
 }  // namespace
@@ -48,12 +46,8 @@ std::optional<Key> FdKeyboard::next_key() {
 
 void FdKeyboard::wait_for_input() {
   for (;;) {
-    int timeout = -1;
-    if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
-      timeout = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
-    }
     pollfd fds[2] = {{fd_, POLLIN, 0}, {signals_ ? signals_->fd() : -1, POLLIN, 0}};
-    const int ready = poll(fds, 2, timeout);
+    const int ready = poll(fds, 2, keys_.wait_ms(now()));
     if (ready == 0) return;  // the deadline: the key stream resolves what it holds
     if (ready < 0) {
       if (errno == EINTR) continue;

@@ -10,7 +10,6 @@
 #include <cstddef>
 
 #include "console/argument_answer.h"
-#include "console/page_text.h"
 #include "terminal/fd_sink.h"
 #include "terminal/version.h"
 
@@ -159,16 +158,9 @@ int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerF
     default:
       break;
   }
-  try {
-    const ArgumentAnswer answer = answers(command.operands);
-    if (!answer.refusal.empty()) {
-      return write_err(std::string(info.name) + ": " + answer.refusal + "\n", 1);
-    }
-    return write_out(info, pages_text(answer.pages, utf8));
-  } catch (const std::exception& error) {
-    // A year file that cannot be read, say.
-    return write_err(std::string(info.name) + ": " + error.what() + "\n", 1);
-  }
+  const AnswerText answer = answer_text(info.name, answers, command.operands, utf8);
+  if (answer.status != 0) return write_err(answer.report + "\n", answer.status);
+  return write_out(info, answer.text);
 }
 
 }  // namespace almanac

@@ -4,7 +4,6 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -12,8 +11,7 @@ namespace almanac {
 namespace {
 
 KeyStream::Time now() {
-  return std::chrono::duration_cast<KeyStream::Time>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return KeyStream::time_at(std::chrono::steady_clock::now());
 }
 
 // clang-format off
@@ -48,12 +46,8 @@ std::optional<Key> PageKeyboard::next_key() {
 }
 
 void PageKeyboard::wait_for_bytes() {
-  int timeout_ms = -1;
-  if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
-    timeout_ms = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
-  }
   char buffer[256];
-  const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), timeout_ms);
+  const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), keys_.wait_ms(now()));
   if (got < 0) {
     keys_.end();
   } else if (got > 0) {

@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "console/console_error.h"
+#include "console/trap.h"
 #include "dayfinder/dayfinder_dialogue.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
@@ -52,15 +53,6 @@ std::function<void(Console&)> dialogue_named(std::string_view name) {
   return {};
 }
 
-int status_of(const ConsoleError& error) {
-  switch (error.kind()) {
-    case ConsoleError::Kind::interrupted:
-      return 130;
-    default:
-      return 1;
-  }
-}
-
 // The screen shown as it stands when the trap ends a run.
 void show_last_screen(Console& console) {
   try {
@@ -79,20 +71,10 @@ int run(std::string_view name) {
   PageDisplay display;
   PageKeyboard keyboard;
   Console console(display, keyboard);
-  try {
-    dialogue(console);
-    return 0;
-  } catch (const ConsoleError& error) {
-    show_last_screen(console);
-    if (error.kind() != ConsoleError::Kind::interrupted) {
-      page_report((std::string(name) + ": " + error.what()).c_str());
-    }
-    return status_of(error);
-  } catch (const std::exception& error) {
-    show_last_screen(console);
-    page_report((std::string(name) + ": " + error.what()).c_str());
-    return 1;
-  }
+  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+                                 {.keep_screen = [&] { show_last_screen(console); }});
+  if (!end.report.empty()) page_report(end.report.c_str());
+  return end.status;
 }
 
 }  // namespace

@@ -84,15 +84,21 @@ TEST(KeyStream, ALongSequenceSplitAtEveryByteIsOneKey) {
   EXPECT_FALSE(stream.deadline());
 }
 
+// The deadline, and the wait for bytes a host makes: up to it, none once it has passed, and
+// without a limit when there is no deadline.
 TEST(KeyStream, SaysWhenItsUnfinishedBytesResolve) {
   KeyStream stream(true);
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{0}), -1);
   stream.feed("\x1b", Time{100});
   EXPECT_EQ(stream.deadline(), Time{150});
+  EXPECT_EQ(stream.wait_ms(Time{110}), 40);
+  EXPECT_EQ(stream.wait_ms(Time{200}), 0);
   stream.feed("[", Time{120});
   EXPECT_EQ(stream.deadline(), Time{1120});
   stream.feed("A", Time{130});
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{130}), -1);
 }
 
 // Bytes of a pipe wait for the next byte or the end, however long it takes.
@@ -100,6 +106,7 @@ TEST(KeyStream, UntimedBytesResolveAtTheEndOnly) {
   KeyStream stream(false);
   stream.feed("\x1b", Time{0});
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{0}), -1);
   EXPECT_FALSE(stream.next(Time{100000}));
   stream.feed("\x03\x1b[", Time{100000});
   EXPECT_TRUE(stream.holds_interrupt());
