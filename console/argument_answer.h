@@ -32,11 +32,13 @@ struct AnswerText {
 AnswerText answer_text(std::string_view name, const AnswerForms& answers,
                        std::span<const std::string> operands, bool utf8);
 
-// A text from the command line as a message shows it, on one line whatever it holds: each
-// control character as '?'.
-std::string on_one_line(std::string_view text);
+// A text as a message shows it, on one line whatever it holds, and with nothing a terminal would
+// act on: each control character as '?', the C1 ones too (U+0080..U+009F in UTF-8; outside it
+// the bytes 0x80..0x9F, which a terminal may take as 8-bit controls).
+std::string on_one_line(std::string_view text, bool utf8);
 
-// "1581 is not a year from 1582 to 2100", the argument on one line; an empty one shows as ''.
+// "1581 is not a year from 1582 to 2100"; an empty argument shows as ''. The line is put on one
+// line where it is written, which knows the locale.
 ArgumentAnswer refusal(std::string_view argument, std::string_view why);
 
 }  // namespace almanac

@@ -7,6 +7,10 @@
 // ESC [ or ESC O (or the lead byte of a UTF-8 character) has come, the bytes after it belong to
 // that key, and the wait for them is much longer. A key that never completes becomes one key
 // with no code, never Escape and loose letters.
+//
+// A terminal sends Alt and a letter as ESC and the letter at once. Where one feed is what one key
+// press sent (a terminal's read, the page's), ESC with a printable byte right behind it in that
+// feed is one key with no code; a pipe's bytes are keys as they stand, ESC and then the byte.
 #pragma once
 
 #include <chrono>
@@ -35,8 +39,8 @@ class KeyStream {
   // input, as the bytes of a pipe come in their own time.
   explicit KeyStream(bool timed) : timed_(timed) {}
 
-  // Bytes that arrived at `now`.
-  void feed(std::string_view bytes, Time now);
+  // Bytes that arrived at `now`; one_press: they are what one key press sent.
+  void feed(std::string_view bytes, Time now, bool one_press = false);
   // No byte will come again: whatever is unfinished resolves.
   void end();
 
@@ -57,7 +61,8 @@ class KeyStream {
   bool holds_interrupt() const;
 
  private:
-  void decode(bool final);
+  // Decodes what is pending; from offset press_start on, the bytes came from one key press.
+  void decode(bool final, std::size_t press_start = std::string::npos);
 
   bool timed_;
   bool ended_ = false;

@@ -34,7 +34,10 @@ std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
   for (;;) {
     if (const std::optional<Key> key = keys_.next(now())) {
-      if (*key != ctrl_z || !events_.suspend) return key;
+      if (*key != ctrl_z || !events_.suspend) {
+        if (*key != Key::interrupt && events_.typed_blind && events_.typed_blind()) continue;
+        return key;
+      }
       events_.suspend();
       take_signals();  // the SIGCONT: the terminal is taken again before any key after the stop
       continue;
@@ -101,7 +104,8 @@ void FdKeyboard::read_some() {
   for (;;) {
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n > 0) {
-      keys_.feed({buffer, static_cast<std::size_t>(n)}, now());
+      // A terminal's read is made as each key comes, so it holds what one key press sent.
+      keys_.feed({buffer, static_cast<std::size_t>(n)}, now(), on_terminal_);
       return;
     }
     if (n < 0 && errno == EINTR) continue;

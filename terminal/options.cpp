@@ -90,6 +90,10 @@ std::string help_text(const ProgramInfo& info) {
               "  e.g. " + name + " " + std::string(form.example) + "\n";
     }
     if (!info.operand_notes.empty()) text += "\n" + std::string(info.operand_notes) + "\n";
+    text +=
+        "\nEach argument is read as a typed answer would be, but whole: a control\n"
+        "character in it (Tab, DEL) stays in it, where a typed one is ignored, and it\n"
+        "may be longer than the 255 characters a typed answer holds.\n";
   }
   text +=
       "\nOptions:\n"
@@ -110,9 +114,10 @@ std::string version_text(const ProgramInfo& info) {
 }
 
 // The two lines for stderr after a mistake.
-std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
+std::string mistake_text(const ProgramInfo& info, const std::string& mistake, bool utf8) {
   const std::string name(info.name);
-  return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
+  return name + ": " + on_one_line(mistake, utf8) + "\nTry '" + name +
+         " --help' for more information.\n";
 }
 
 }  // namespace
@@ -154,7 +159,7 @@ int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerF
     case CommandLine::Action::version:
       return write_out(info, version_text(info));
     case CommandLine::Action::mistake:
-      return write_err(mistake_text(info, command.mistake), 2);
+      return write_err(mistake_text(info, command.mistake, utf8), 2);
     default:
       break;
   }

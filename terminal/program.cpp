@@ -73,7 +73,8 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     // set up is undone by now.
     end.report = std::string(info.name) + ": " + error.what();
   }
-  if (!end.report.empty()) write_to_stderr(end.report + "\n");
+  // On one line, and with nothing in it that the terminal would act on.
+  if (!end.report.empty()) write_to_stderr(on_one_line(end.report, locale_is_utf8()) + "\n");
   return end.status;
 }
 

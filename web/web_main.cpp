@@ -1,22 +1,30 @@
 // The browser edition's entry: the page names a program, and its dialogue runs on the page's
-// terminal with the same trap and exit statuses as on a real terminal.
+// terminal with the same trap and exit statuses as on a real terminal; or the page's address
+// gives a program's operands, and the page shows what the command line prints for them.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "console/argument_answer.h"
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/trap.h"
+#include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
+#include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
+#include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
 #include "web/embedded_files.h"
 #include "web/web_host.h"
@@ -29,21 +37,31 @@ namespace {
 EM_JS(void, page_report, (const char* text), {
   Module.almanacReport(UTF8ToString(text));
 });
+// What the command line would print for an answer given by address, as its bytes.
+EM_JS(void, page_answer, (const char* text, int size), {
+  Module.almanacAnswer(HEAPU8.slice(text, text + size));
+});
 // clang-format on
 
 // A year file built into the module, in one piece.
-PieceSource embedded_year_file(const std::filesystem::path& path) {
+PieceSource embedded_year_file(const std::filesystem::path& path, std::error_code& error) {
   const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
-  if (!bytes) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+  if (!bytes) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+  }
   return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
 }
 
-// halfyear with the year files the module holds, looked for by name in the current directory.
-void halfyear_from_embedded_files(Console& console) {
+// The year lines of a class, from the year files the module holds, looked for by name in the
+// current directory.
+YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, embedded_year_file);
-  });
+  return load_year_file(here, class_number, embedded_year_file);
+}
+
+void halfyear_from_embedded_files(Console& console) {
+  halfyear_dialogue(console, embedded_year_lines);
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -69,12 +87,60 @@ int run(std::string_view name) {
     return 2;
   }
   PageDisplay display;
-  PageKeyboard keyboard;
+  PageKeyboard keyboard(display);
   Console console(display, keyboard);
   const RunEnd end = run_trapped(name, [&] { dialogue(console); },
                                  {.keep_screen = [&] { show_last_screen(console); }});
   if (!end.report.empty()) page_report(end.report.c_str());
   return end.status;
+}
+
+// A program's argument forms as its main() gives them: the counts of operands they take, and
+// their answers.
+struct PageAnswers {
+  std::vector<std::size_t> counts;
+  AnswerForms answers;
+};
+
+PageAnswers page_answers_named(std::string_view name) {
+  if (name == "monthview") return {{1, 2}, monthview_answer};
+  if (name == "halfyear") {
+    return {{1}, [](std::span<const std::string> operands) {
+              return halfyear_answer(operands, embedded_year_lines);
+            }};
+  }
+  if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
+  return {};
+}
+
+// A count of operands that no form takes, in the words of the command line (terminal/options.cpp);
+// empty when one does.
+std::string operand_count_mistake(const PageAnswers& forms, std::span<const std::string> operands) {
+  std::size_t most = 0;
+  for (const std::size_t count : forms.counts) {
+    if (count == operands.size()) return {};
+    most = std::max(most, count);
+  }
+  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most], true) + "'";
+  return "missing operand after '" + on_one_line(operands.back(), true) + "'";
+}
+
+struct PrintedAnswer {
+  int status;
+  std::string text;
+};
+
+// What the command line prints for the operands, and its exit status: the pages (0), or the
+// line it writes on standard error for a refused operand (1) or a count no form takes (2).
+PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
+  const PageAnswers forms = page_answers_named(name);
+  if (!forms.answers) return {2, "no program named " + on_one_line(name, true) + "\n"};
+  if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
+    return {2, std::string(name) + ": " + mistake + "\n"};
+  }
+  const AnswerText answer = answer_text(name, forms.answers, operands, true);
+  if (answer.status != 0) return {answer.status, answer.report + "\n"};
+  return {0, answer.text};
 }
 
 }  // namespace
@@ -83,4 +149,17 @@ int run(std::string_view name) {
 // Runs the named program to its end; the page awaits the exit status.
 extern "C" EMSCRIPTEN_KEEPALIVE int almanac_run(const char* name) {
   return almanac::run(name);
+}
+
+// The answer the command line gives for `count` operands, each ended by a NUL byte as in argv:
+// its text goes to the page, its exit status comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE int almanac_answer(const char* name, const char* operands,
+                                                   int count) {
+  std::vector<std::string> words;
+  for (const char* word = operands; count-- > 0; word += words.back().size() + 1) {
+    words.emplace_back(word);
+  }
+  const almanac::PrintedAnswer answer = almanac::printed_answer(name, words);
+  almanac::page_answer(answer.text.data(), static_cast<int>(answer.text.size()));
+  return answer.status;
 }

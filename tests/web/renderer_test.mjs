@@ -126,12 +126,12 @@ test('a lost WebGL context: the DOM renderer takes over, and the dialogue goes o
   await page.waitForFunction(() => window.almanacRenderer === 'dom', { timeout: wait_ms });
   await type_keys(page, '2000\r');
   await expect_screen(page, native_screen('monthview', 'n2000\r'), 'the month question after the loss');
-  // The DOM renderer draws the rows the buffer holds at its next frame.
+  // The DOM renderer draws the rows at an animation frame after the buffer has changed.
   try {
     await page.waitForFunction(() => /PLEASE ENTER MONTH/.test(
       document.querySelector('#terminal .xterm-rows')?.textContent ?? ''), { timeout: wait_ms });
   } catch {
-    assert.fail('the DOM renderer does not draw the month question');
+    assert.fail('the DOM renderer does not draw the screen');
   }
   assert.equal(await page.$$eval('#terminal canvas', (canvases) => canvases.length), 0,
     'no WebGL canvas is left');
