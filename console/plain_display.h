@@ -1,5 +1,6 @@
-// The display for a stdout that is not a terminal: each screen as a page of plain text, with no
-// control sequence at all, so that a program works at the end of a pipe.
+// The display for a stdout that is not a terminal, or a terminal that only prints lines: each
+// screen as a page of plain text, with no control sequence at all, so that a program works at the
+// end of a pipe.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ namespace almanac {
 
 class PlainDisplay : public Display {
  public:
-  explicit PlainDisplay(ByteSink& out) : out_(out) {}
+  // The glyphs as UTF-8, or as ASCII look-alikes for a terminal whose locale is not UTF-8.
+  explicit PlainDisplay(ByteSink& out, bool utf8 = true) : out_(out), utf8_(utf8) {}
 
   // At a wait and at the end, writes the page unless it equals the page written last; the
   // echo of a field being typed writes nothing.
@@ -23,10 +25,12 @@ class PlainDisplay : public Display {
 
  private:
   ByteSink& out_;
+  bool utf8_;
   std::string last_page_;
 };
 
-// The 25 rows as UTF-8 text, trailing blanks removed, then a line holding only a form feed.
-std::string plain_page(const Screen& screen);
+// The 25 rows as UTF-8 text (or ASCII look-alikes), trailing blanks removed, then a line holding
+// only a form feed.
+std::string plain_page(const Screen& screen, bool utf8 = true);
 
 }  // namespace almanac

@@ -58,6 +58,16 @@ bool terminal_draws() {
   return !(term && std::string_view(term) == "dumb");
 }
 
+}  // namespace
+
+// Pages on a terminal show its locale's glyphs, as the answers printed there do; pages in a pipe
+// or a file stay UTF-8 whatever the locale, for the program that reads them.
+bool TerminalSession::plain_pages_utf8(Output output) {
+  return output != Output::pages_on_terminal || locale_is_utf8();
+}
+
+namespace {
+
 WindowSize window_size_of(int fd) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
@@ -90,7 +100,9 @@ TerminalSession::TerminalSession(const std::string& program)
 // terminal's own, in colour; anything else gets the plain pages.
 TerminalSession::SessionDisplay TerminalSession::display_for(Output output, FdSink& out,
                                                              const std::string& program) {
-  if (output != Output::screen) return SessionDisplay(std::in_place_type<PlainDisplay>, out);
+  if (output != Output::screen) {
+    return SessionDisplay(std::in_place_type<PlainDisplay>, out, plain_pages_utf8(output));
+  }
   return SessionDisplay(
       std::in_place_type<TerminalDisplay>, out, [] { return window_size_of(STDOUT_FILENO); },
       program, locale_is_utf8(), colours_wanted());

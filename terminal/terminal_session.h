@@ -53,6 +53,7 @@ class TerminalSession {
     Output output;
   };
   static Start begin();
+  static bool plain_pages_utf8(Output output);
 
   using SessionDisplay = std::variant<TerminalDisplay, PlainDisplay>;
   static SessionDisplay display_for(Output output, FdSink& out, const std::string& program);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/today_argument.h"
 #include "console/argument_answer.h"
 #include "console/console.h"
 #include "console/console_error.h"
@@ -41,6 +42,11 @@ EM_JS(void, page_report, (const char* text), {
 EM_JS(void, page_answer, (const char* text, int size), {
   Module.almanacAnswer(HEAPU8.slice(text, text + size));
 });
+// Today on the page's local clock, as year * 10000 + month * 100 + day.
+EM_JS(int, page_today, (), {
+  const now = new Date();
+  return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
 // clang-format on
 
 // A year file built into the module, in one piece.
@@ -51,6 +57,12 @@ PieceSource embedded_year_file(const std::filesystem::path& path, std::error_cod
     return {};
   }
   return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
+}
+
+// Today for the operands that name it, read once for each answer.
+CivilDate today_on_page() {
+  const int packed = page_today();
+  return {packed / 10000, Month{packed / 100 % 100}, packed % 100};
 }
 
 // The year lines of a class, from the year files the module holds, looked for by name in the
@@ -103,13 +115,21 @@ struct PageAnswers {
 };
 
 PageAnswers page_answers_named(std::string_view name) {
-  if (name == "monthview") return {{1, 2}, monthview_answer};
-  if (name == "halfyear") {
-    return {{1}, [](std::span<const std::string> operands) {
-              return halfyear_answer(operands, embedded_year_lines);
+  if (name == "monthview") {
+    return {{1, 2}, [](std::span<const std::string> operands) {
+              return monthview_answer(operands, today_on_page());
             }};
   }
-  if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
+  if (name == "halfyear") {
+    return {{1}, [](std::span<const std::string> operands) {
+              return halfyear_answer(operands, today_on_page(), embedded_year_lines);
+            }};
+  }
+  if (name == "dayfinder") {
+    return {{1, 3}, [](std::span<const std::string> operands) {
+              return dayfinder_answer(operands, today_on_page());
+            }};
+  }
   return {};
 }
 

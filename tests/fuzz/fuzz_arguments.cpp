@@ -32,20 +32,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       operands.back() += c;
     }
   }
+  // A fixed today, the last day of the last year, so that a run is repeatable.
+  const almanac::CivilDate today{2100, almanac::Month{12}, 31};
   almanac::ArgumentAnswer answer;
   // Each program with the counts of operands its forms take.
   switch (data[0] % 3) {
     case 0:
       if (operands.size() > 2) return 0;
-      answer = almanac::monthview_answer(operands);
+      answer = almanac::monthview_answer(operands, today);
       break;
     case 1:
       if (operands.size() != 1) return 0;
-      answer = almanac::halfyear_answer(operands, generated_file);
+      answer = almanac::halfyear_answer(operands, today, generated_file);
       break;
     default:
       if (operands.size() != 1 && operands.size() != 3) return 0;
-      answer = almanac::dayfinder_answer(operands);
+      answer = almanac::dayfinder_answer(operands, today);
       break;
   }
   if (answer.pages.empty() == answer.refusal.empty()) std::abort();
