@@ -1,4 +1,5 @@
-// The code page 437 tables. The UTF-8 table is generated from the code page's glyph chart.
+// The code page 437 tables, written out from the code page's glyph chart: each code's
+// glyph as UTF-8, and its ASCII look-alike.
 #include "console/cp437.h"
 
 #include <array>

@@ -15,19 +15,27 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// A cell's place on the screen.
+struct Position {
+  int row = 1;
+  int col = 1;
+  friend bool operator==(const Position&, const Position&) = default;
+};
+
 struct Screen {
   static constexpr int rows = 25;
   static constexpr int cols = 80;
 
   std::array<Cell, std::size_t{rows} * cols> cells{};
-  int cursor_row = 1;
-  int cursor_col = 1;
+  Position cursor;
   bool cursor_visible = false;
 
   Cell& at(int row, int col) { return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)]; }
   const Cell& at(int row, int col) const {
     return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)];
   }
+  Cell& at(Position place) { return at(place.row, place.col); }
+  const Cell& at(Position place) const { return at(place.row, place.col); }
   friend bool operator==(const Screen&, const Screen&) = default;
 };
 
