@@ -25,8 +25,12 @@ struct Position {
 struct Screen {
   static constexpr int rows = 25;
   static constexpr int cols = 80;
+  using Cells = std::array<Cell, std::size_t{rows} * cols>;
+  // Every cell blank. Copied from a constant the compiler cannot see into (screen.cpp), in one
+  // block: it would otherwise set the cells one by one, a tenth of a short run.
+  static const Cells blank_cells;
 
-  std::array<Cell, std::size_t{rows} * cols> cells{};
+  Cells cells = blank_cells;
   Position cursor;
   bool cursor_visible = false;
 

@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
   using namespace almanac;
   return run_program(dayfinder_forms, argc, argv, dayfinder_dialogue,
                      [](std::span<const std::string> operands) {
-                       return dayfinder_answer(operands, local_date());
+                       return dayfinder_answer(operands, local_date_for(operands));
                      });
 }

@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
       halfyear_forms, argc, argv,
       [&](Console& console, InputWatch& watch) { halfyear_dialogue(console, loader(&watch)); },
       [&](std::span<const std::string> operands) {
-        return halfyear_answer(operands, local_date(), loader(nullptr));
+        return halfyear_answer(operands, local_date_for(operands), loader(nullptr));
       });
 }

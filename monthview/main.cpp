@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
   using namespace almanac;
   return run_program(monthview_forms, argc, argv, monthview_dialogue,
                      [](std::span<const std::string> operands) {
-                       return monthview_answer(operands, local_date());
+                       return monthview_answer(operands, local_date_for(operands));
                      });
 }

@@ -17,4 +17,11 @@ CivilDate local_date() {
   return {local.tm_year + 1900, Month{local.tm_mon + 1}, local.tm_mday};
 }
 
+CivilDate local_date_for(std::span<const std::string> operands) {
+  for (const std::string& operand : operands) {
+    if (names_today(operand)) return local_date();
+  }
+  return {1970, Month{1}, 1};
+}
+
 }  // namespace almanac

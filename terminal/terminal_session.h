@@ -12,14 +12,12 @@
 #include "console/plain_display.h"
 #include "terminal/fd_keyboard.h"
 #include "terminal/fd_sink.h"
+#include "terminal/locale_charset.h"
 #include "terminal/signal_watch.h"
 #include "terminal/terminal_display.h"
 #include "terminal/terminal_modes.h"
 
 namespace almanac {
-
-// Whether the user's locale uses UTF-8, for the glyphs.
-bool locale_is_utf8();
 
 class TerminalSession {
  public:

@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calendar/today_argument.h"
@@ -27,7 +30,7 @@
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
 #include "monthview/monthview_forms.h"
-#include "terminal/file_bytes.h"
+#include "web/embedded_files.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -49,18 +52,27 @@ EM_JS(int, page_today, (), {
 });
 // clang-format on
 
+// A year file built into the module, in one piece.
+PieceSource embedded_year_file(const std::filesystem::path& path, std::error_code& error) {
+  const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
+  if (!bytes) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+  }
+  return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
+}
+
 // Today for the operands that name it, read once for each answer.
 CivilDate today_on_page() {
   const int packed = page_today();
   return {packed / 10000, Month{packed / 100 % 100}, packed % 100};
 }
 
-// The year lines of a class, from the year files embedded in the virtual file system's current
-// directory. Its files are in memory: a read never waits, so there is no keyboard to watch
-// meanwhile.
+// The year lines of a class, from the year files the module holds, looked for by name in the
+// current directory.
 YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  return load_year_file(here, class_number, file_opener(nullptr));
+  return load_year_file(here, class_number, embedded_year_file);
 }
 
 void halfyear_from_embedded_files(Console& console) {
