@@ -56,12 +56,13 @@ bool dropped(int year, int month, int day) {
 
 using Page = std::array<std::string, 25>;
 
-// Copied over the row's blanks, which every text fits in (replace draws GCC 12's false
-// -Wrestrict warning at -O2).
+// Copied over the row's blanks (replace draws GCC 12's false -Wrestrict warning at -O2); a text
+// that does not fit is a mistake of the test.
 void put(Page& page, int row, int col, const std::string& text) {
+  if (row < 1 || col < 1) throw std::out_of_range(text);
   std::string& line = page.at(static_cast<std::size_t>(row - 1));
   const auto start = static_cast<std::size_t>(col - 1);
-  if (col < 1 || start + text.size() > line.size()) throw std::out_of_range(text);
+  if (start + text.size() > line.size()) throw std::out_of_range(text);
   std::ranges::copy(text, line.begin() + col - 1);
 }
 
