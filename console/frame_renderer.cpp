@@ -8,24 +8,10 @@
 // blanks of that background drawn again: the cheaper way is taken.
 #include "console/frame_renderer.h"
 
-#include "console/cp437.h"
+#include <algorithm>
 
 namespace almanac {
 namespace {
-
-// ANSI colour numbers of the PC colours 0..7 (black, blue, green, cyan, red, magenta, brown,
-// light grey); the bright PC colours 8..15 use the same order in 90..97.
-constexpr std::array<int, 8> ansi_colour = {0, 4, 2, 6, 1, 5, 3, 7};
-
-int foreground_of(const Cell& cell) {
-  return cell.fg & 15;
-}
-int blink_of(const Cell& cell) {
-  return (cell.fg & 16) != 0 ? 1 : 0;
-}
-int background_of(const Cell& cell) {
-  return cell.bg & 7;
-}
 
 // ESC [ n letter, the count left out when it is 1.
 std::string csi(int n, char letter) {
@@ -47,37 +33,19 @@ void keep_shorter(std::string& best, std::string candidate) {
 void FrameRenderer::forget() {
   shown_.reset();
   terminal_ = Terminal{};
-  cursor_shown_ = -1;
-}
-
-std::string_view FrameRenderer::glyph(const Cell& cell) const {
-  return cp437_glyph(cell.code, utf8_);
-}
-
-// A blank shows only its background, so its foreground and blink do not count.
-bool FrameRenderer::looks_same(const Cell& a, const Cell& b) const {
-  if (glyph(a) != glyph(b)) return false;
-  if (!colour_) return true;
-  if (background_of(a) != background_of(b)) return false;
-  return is_blank(a) || (foreground_of(a) == foreground_of(b) && blink_of(a) == blink_of(b));
-}
-
-// Whether erasing in the colours of `blank` leaves `cell` as it should look.
-bool FrameRenderer::erases_to(const Cell& cell, const Cell& blank) const {
-  return is_blank(cell) && (!colour_ || background_of(cell) == background_of(blank));
 }
 
 bool FrameRenderer::pen_fits(const Pen& pen, const Cell& cell) const {
-  if (!colour_) return true;
+  if (!look_.colour()) return true;
   if (pen.bg != background_of(cell)) return false;
-  return is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
+  return look_.is_blank(cell) || (pen.fg == foreground_of(cell) && pen.blink == blink_of(cell));
 }
 
 void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& out) const {
   Pen& pen = terminal.pen;
   if (pen_fits(pen, cell)) return;
   const bool known = pen.fg >= 0 && pen.bg >= 0 && pen.blink >= 0;
-  const bool blank = is_blank(cell);
+  const bool blank = look_.is_blank(cell);
   std::string params;
   auto add = [&params](int p) {
     if (!params.empty()) params += ';';
@@ -86,12 +54,12 @@ void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& o
   if (!known) add(0);  // from a known state: no attribute of the terminal's own left on
   const int fg = foreground_of(cell);
   if (!known || (!blank && pen.fg != fg)) {
-    add((fg < 8 ? 30 : 90) + ansi_colour[static_cast<std::size_t>(fg & 7)]);
+    add(sgr_foreground(fg));
     pen.fg = fg;
   }
   const int bg = background_of(cell);
   if (!known || pen.bg != bg) {
-    add(40 + ansi_colour[static_cast<std::size_t>(bg)]);
+    add(sgr_background(bg));
     pen.bg = bg;
   }
   const int blink = blink_of(cell);
@@ -118,7 +86,7 @@ std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& ne
   for (int col = from; col < to && again.size() < best.size(); ++col) {
     const Cell& cell = next.at(row, col);
     if (!pen_fits(terminal.pen, cell)) return best;
-    again += glyph(cell);
+    again += look_.glyph(cell);
   }
   keep_shorter(best, std::move(again));
   return best;
@@ -149,92 +117,104 @@ void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, i
   const Cell& cell = next.at(row, col);
   out += move_bytes(terminal, next, row, col);
   set_pen(terminal, cell, out);
-  out += glyph(cell);
+  out += look_.glyph(cell);
   terminal.row = row;
   terminal.col = col + 1;
   if (col == Screen::cols) terminal.row = terminal.col = 0;
 }
 
-// The changed cells of one row as they are, or with the row erased from one of its blanks on,
-// whichever is shorter. A way that leaves the cursor unknown counts a few bytes more:
-// the next row must then be reached by an absolute move.
-void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+FrameRenderer::RowCells FrameRenderer::changed_cells(const Screen& next, int row) const {
   RowCells changed{};
-  bool any = false;
   for (int col = 1; col <= Screen::cols; ++col) {
-    const bool differs = !shown_ || !looks_same(shown_->at(row, col), next.at(row, col));
-    changed[static_cast<std::size_t>(col)] = differs;
-    any = any || differs;
+    changed[static_cast<std::size_t>(col)] =
+        !shown_ || !look_.looks_same(shown_->at(row, col), next.at(row, col));
   }
-  if (!any) return;
+  return changed;
+}
 
-  constexpr std::size_t lost_cursor = 3;
-  const auto cost = [](const std::string& bytes, const Terminal& after) {
-    return bytes.size() + (after.row == 0 ? lost_cursor : 0);
-  };
-  // The plain way, and where it stands before each column: an erase draws the same up to
-  // where it starts.
-  std::array<std::size_t, Screen::cols + 1> plain_length{};
-  std::array<Terminal, Screen::cols + 1> plain_terminal{};
-  Terminal plain_end = terminal_;
-  std::string plain;
-  int last_changed = 0;
+FrameRenderer::PlainRow FrameRenderer::draw_plain(const Screen& next, int row,
+                                                  const RowCells& changed) const {
+  PlainRow plain;
+  plain.way.end = terminal_;
   for (int col = 1; col <= Screen::cols; ++col) {
-    plain_length[static_cast<std::size_t>(col)] = plain.size();
-    plain_terminal[static_cast<std::size_t>(col)] = plain_end;
+    plain.length_before[static_cast<std::size_t>(col)] = plain.way.bytes.size();
+    plain.terminal_before[static_cast<std::size_t>(col)] = plain.way.end;
     if (!changed[static_cast<std::size_t>(col)]) continue;
-    draw_cell(plain_end, next, row, col, plain);
-    last_changed = col;
+    draw_cell(plain.way.end, next, row, col, plain.way.bytes);
+    plain.last_changed = col;
   }
-  std::string best = plain;
-  Terminal best_terminal = plain_end;
+  return plain;
+}
 
-  // An erase starts at a changed blank that ends a run of other cells, or at any blank right
-  // after a changed cell, where the cursor stands once that is drawn; and only with something
-  // changed from there on.
-  std::string bytes;
-  for (int from = 1; from <= last_changed; ++from) {
-    const Cell& cell = next.at(row, from);
-    if (!is_blank(cell)) continue;
-    const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
-    if (changed[static_cast<std::size_t>(from)]) {
-      if (after_changed && erases_to(next.at(row, from - 1), cell)) {
-        continue;  // erasing from the earlier blank does as much
-      }
-    } else if (!after_changed) {
-      continue;
-    }
-    Terminal terminal = plain_terminal[static_cast<std::size_t>(from)];
-    bytes.assign(plain, 0, plain_length[static_cast<std::size_t>(from)]);
-    bytes += move_bytes(terminal, next, row, from);
-    terminal.row = row;
-    terminal.col = from;
-    set_pen(terminal, cell, bytes);
-    bytes += csi(Screen::cols + 1 - from, 'X');
-    for (int col = from + 1; col <= Screen::cols; ++col) {
-      if (!erases_to(next.at(row, col), cell)) draw_cell(terminal, next, row, col, bytes);
-    }
-    if (cost(bytes, terminal) < cost(best, best_terminal)) {
-      best = bytes;
-      best_terminal = terminal;
-    }
+// An erase starts at a changed blank that ends a run of other cells, or at any blank right
+// after a changed cell, where the cursor stands once that is drawn.
+bool FrameRenderer::starts_erase(const Screen& next, int row, const RowCells& changed,
+                                 int from) const {
+  const Cell& cell = next.at(row, from);
+  if (!look_.is_blank(cell)) return false;
+  const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
+  if (!changed[static_cast<std::size_t>(from)]) return after_changed;
+  // Erasing from the earlier blank does as much.
+  return !(after_changed && look_.erases_to(next.at(row, from - 1), cell));
+}
+
+// The plain way up to `from`, the erase from there to column 80, then the cells after it that
+// the erase does not leave as they should look.
+void FrameRenderer::erase_from(const Screen& next, int row, int from, const PlainRow& plain,
+                               RowWay& way) const {
+  const Cell& blank = next.at(row, from);
+  way.end = plain.terminal_before[static_cast<std::size_t>(from)];
+  way.bytes.assign(plain.way.bytes, 0, plain.length_before[static_cast<std::size_t>(from)]);
+  way.bytes += move_bytes(way.end, next, row, from);
+  way.end.row = row;
+  way.end.col = from;
+  set_pen(way.end, blank, way.bytes);
+  way.bytes += csi(Screen::cols + 1 - from, 'X');
+  for (int col = from + 1; col <= Screen::cols; ++col) {
+    if (!look_.erases_to(next.at(row, col), blank)) draw_cell(way.end, next, row, col, way.bytes);
   }
-  out += best;
-  terminal_ = best_terminal;
+}
+
+// The plain way, or the row erased from one of its blanks on, whichever is shorter; an erase
+// only with something changed from its start on. A way that leaves the cursor unknown counts a
+// few bytes more: the next row must then be reached by an absolute move.
+FrameRenderer::RowWay FrameRenderer::cheapest_way(const Screen& next, int row,
+                                                  const RowCells& changed,
+                                                  const PlainRow& plain) const {
+  constexpr std::size_t lost_cursor = 3;
+  const auto cost = [](const RowWay& way) {
+    return way.bytes.size() + (way.end.row == 0 ? lost_cursor : 0);
+  };
+  RowWay best = plain.way;
+  RowWay way;
+  for (int from = 1; from <= plain.last_changed; ++from) {
+    if (!starts_erase(next, row, changed, from)) continue;
+    erase_from(next, row, from, plain, way);
+    if (cost(way) < cost(best)) best = way;
+  }
+  return best;
+}
+
+void FrameRenderer::render_row(const Screen& next, int row, std::string& out) {
+  const RowCells changed = changed_cells(next, row);
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) return;
+  RowWay way = cheapest_way(next, row, changed, draw_plain(next, row, changed));
+  out += way.bytes;
+  terminal_ = way.end;
 }
 
 void FrameRenderer::render(const Screen& next, std::string& out) {
-  if (!next.cursor_visible && cursor_shown_ != 0) {
+  if (!next.cursor_visible && terminal_.cursor_shown != 0) {
     out += "\x1b[?25l";  // before drawing, so that the cursor is not seen wandering
-    cursor_shown_ = 0;
+    terminal_.cursor_shown = 0;
   }
   for (int row = 1; row <= Screen::rows; ++row) render_row(next, row, out);
   if (next.cursor_visible) {
     out += move_bytes(terminal_, next, next.cursor_row, next.cursor_col);
     terminal_.row = next.cursor_row;
     terminal_.col = next.cursor_col;
-    if (cursor_shown_ != 1) out += "\x1b[?25h";
-    cursor_shown_ = 1;
+    if (terminal_.cursor_shown != 1) out += "\x1b[?25h";
+    terminal_.cursor_shown = 1;
   }
   shown_ = next;
 }

@@ -7,15 +7,30 @@
 #include <optional>
 #include <string>
 
+#include "console/cell_look.h"
 #include "console/screen.h"
 
 namespace almanac {
+
+// The terminal as a renderer knows it: its colours (-1 where not known), its cursor (row 0 when
+// not known) and whether the cursor is shown (-1 when not known).
+struct TerminalState {
+  struct Pen {
+    int fg = -1;     // 0..15
+    int bg = -1;     // 0..7
+    int blink = -1;  // 0 or 1
+  };
+  Pen pen;
+  int row = 0;
+  int col = 0;
+  int cursor_shown = -1;
+};
 
 class FrameRenderer {
  public:
   // utf8: glyphs as UTF-8, else as ASCII look-alikes. colour false: no colour or attribute
   // sequence at all, every cell in the terminal's own colours.
-  explicit FrameRenderer(bool utf8, bool colour = true) : utf8_(utf8), colour_(colour) {}
+  explicit FrameRenderer(bool utf8, bool colour = true) : look_(utf8, colour) {}
 
   // Appends the bytes for `next`: the changed cells, then the cursor where `next` has it,
   // shown or hidden as `next` says.
@@ -25,39 +40,45 @@ class FrameRenderer {
   // resized): the next frame draws every cell and sets everything afresh.
   void forget();
 
+  // What the terminal is known to be in after the frames so far.
+  const TerminalState& known() const { return terminal_; }
+
  private:
-  // The terminal's current colours; -1 where not known.
-  struct Pen {
-    int fg = -1;     // 0..15
-    int bg = -1;     // 0..7
-    int blink = -1;  // 0 or 1
-  };
-  // The terminal while a frame is drawn: its colours and cursor (row 0 when not known).
-  struct Terminal {
-    Pen pen;
-    int row = 0;
-    int col = 0;
-  };
+  using Pen = TerminalState::Pen;
+  using Terminal = TerminalState;
   // Which cells of a row are to be drawn, by column.
   using RowCells = std::array<bool, Screen::cols + 1>;
+  // One way to draw a row: its bytes, and the terminal after them.
+  struct RowWay {
+    std::string bytes;
+    Terminal end;
+  };
+  // The changed cells of a row drawn as they are, and the length and terminal before each
+  // column: an erase draws the same up to where it starts.
+  struct PlainRow {
+    RowWay way;
+    std::array<std::size_t, Screen::cols + 1> length_before{};
+    std::array<Terminal, Screen::cols + 1> terminal_before{};
+    int last_changed = 0;
+  };
 
-  std::string_view glyph(const Cell& cell) const;
-  bool is_blank(const Cell& cell) const { return glyph(cell) == " "; }
-  bool looks_same(const Cell& a, const Cell& b) const;
-  bool erases_to(const Cell& cell, const Cell& blank) const;
   bool pen_fits(const Pen& pen, const Cell& cell) const;
   void set_pen(Terminal& terminal, const Cell& cell, std::string& out) const;
   std::string move_bytes(const Terminal& terminal, const Screen& next, int row, int col) const;
   std::string horizontal(const Terminal& terminal, const Screen& next, int row, int from,
                          int to) const;
   void draw_cell(Terminal& terminal, const Screen& next, int row, int col, std::string& out) const;
+  RowCells changed_cells(const Screen& next, int row) const;
+  PlainRow draw_plain(const Screen& next, int row, const RowCells& changed) const;
+  bool starts_erase(const Screen& next, int row, const RowCells& changed, int from) const;
+  void erase_from(const Screen& next, int row, int from, const PlainRow& plain, RowWay& way) const;
+  RowWay cheapest_way(const Screen& next, int row, const RowCells& changed,
+                      const PlainRow& plain) const;
   void render_row(const Screen& next, int row, std::string& out);
 
-  bool utf8_;
-  bool colour_;
+  CellLook look_;
   std::optional<Screen> shown_;
   Terminal terminal_;
-  int cursor_shown_ = -1;  // -1 when not known
 };
 
 }  // namespace almanac

@@ -3,6 +3,7 @@
 
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "halfyear/year_file_folders.h"
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
 #include "terminal/program.h"

@@ -16,7 +16,7 @@ constexpr char lf = 10;
 // first 24 fields need.
 class FieldReader {
  public:
-  explicit FieldReader(const ByteSource& next_piece) : next_piece_(next_piece) {}
+  explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
   // The next field, or none when the text ends before the field is complete.
   std::optional<std::string> next_field() {
@@ -80,7 +80,7 @@ class FieldReader {
     }
   }
 
-  const ByteSource& next_piece_;
+  const PieceSource& next_piece_;
   std::string_view piece_;
   std::size_t pos_ = 0;
   bool ended_ = false;
@@ -88,7 +88,7 @@ class FieldReader {
 
 }  // namespace
 
-YearFileReading read_year_fields(const ByteSource& next_piece) {
+YearFileReading read_year_fields(const PieceSource& next_piece) {
   FieldReader reader(next_piece);
   YearLines lines;
   for (int k = 0; k < year_file_line_count; ++k) {

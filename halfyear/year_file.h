@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/piece_source.h"
 #include "halfyear/year_file_format.h"
 
 namespace almanac {
@@ -19,13 +19,9 @@ struct YearFileReading {
   std::string failure;             // why not, otherwise
 };
 
-// The bytes of a file piece by piece, in order; an empty piece is the end of the file. A piece
-// stays valid until the next call.
-using ByteSource = std::function<std::string_view()>;
-
 // Reads the first 24 fields of a file. Pieces are asked for only as far as the 24th field and
 // the line end after it go: one piece past that line end at most, to see where it stops.
-YearFileReading read_year_fields(const ByteSource& next_piece);
+YearFileReading read_year_fields(const PieceSource& next_piece);
 YearFileReading read_year_fields(std::string_view bytes);
 
 }  // namespace almanac

@@ -1,9 +1,10 @@
 // The folders the year files are looked for in. It asks the system where the program lies, so
-// it is a library of its own that the program links and the pure search does not.
+// it is compiled into the program, and the pure search does not see it.
+#include "halfyear/year_file_folders.h"
+
 #include <algorithm>
 
 #include "halfyear/data_folders.h"
-#include "halfyear/year_file_host.h"
 #include "terminal/executable_path.h"
 
 namespace almanac {

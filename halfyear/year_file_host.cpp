@@ -24,7 +24,7 @@ std::string folder_names(std::span<const std::filesystem::path> folders) {
 }  // namespace
 
 YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNumber class_number,
-                         const YearFileOpener& open) {
+                         const FileOpener& open) {
   const std::string name = year_file_name(class_number);
   const auto fail = [&](const std::string& why) {
     return ConsoleError::file("cannot read " + name + ": " + why);

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
+
+#include "console/piece_source.h"
 
 namespace almanac {
 
@@ -42,8 +43,6 @@ class FileBytes {
   char buffer_[4096];
 };
 
-// The bytes of a file piece by piece, as a function; an empty piece is the end.
-using PieceSource = std::function<std::string_view()>;
 // Opens a file as FileBytes does, its waits watched by `watch` (which may be null).
 using FileOpener = std::function<PieceSource(const std::filesystem::path&)>;
 FileOpener file_opener(InputWatch* watch);

@@ -44,6 +44,9 @@ class TerminalDisplay : public Display {
   // terminal's own, so that a light terminal is light again.
   void end_cleared();
 
+  // What the terminal is known to be in after the bytes sent so far.
+  const TerminalState& known() const { return renderer_.known(); }
+
  private:
   bool fits() const;
   // Sends the last screen, then `after`.

@@ -82,14 +82,19 @@ TerminalSession::TerminalSession(const std::string& program)
       signals_(start_.output == Output::screen, start_.keys_from_terminal),
       modes_(STDIN_FILENO, start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),
-      display_(start_.output == Output::screen ? std::variant<TerminalDisplay, PlainDisplay>(
-                                                     std::in_place_type<TerminalDisplay>, out_,
-                                                     [] { return window_size_of(STDOUT_FILENO); },
-                                                     program, locale_is_utf8(), colours_wanted())
-                                               : std::variant<TerminalDisplay, PlainDisplay>(
-                                                     std::in_place_type<PlainDisplay>, out_)),
+      display_(display_for(start_.output, out_, program)),
       keyboard_(STDIN_FILENO, start_.keys_from_terminal, &signals_, events()),
       console_(display(), keyboard_) {}
+
+// The terminal display draws the screen in the locale's glyphs and, unless NO_COLOR asks for the
+// terminal's own, in colour; anything else gets the plain pages.
+TerminalSession::SessionDisplay TerminalSession::display_for(Output output, FdSink& out,
+                                                             const std::string& program) {
+  if (output != Output::screen) return SessionDisplay(std::in_place_type<PlainDisplay>, out);
+  return SessionDisplay(
+      std::in_place_type<TerminalDisplay>, out, [] { return window_size_of(STDOUT_FILENO); },
+      program, locale_is_utf8(), colours_wanted());
+}
 
 Display& TerminalSession::display() {
   return std::visit([](auto& shown) -> Display& { return shown; }, display_);

@@ -54,6 +54,9 @@ class TerminalSession {
   };
   static Start begin();
 
+  using SessionDisplay = std::variant<TerminalDisplay, PlainDisplay>;
+  static SessionDisplay display_for(Output output, FdSink& out, const std::string& program);
+
   // The terminal's events, as the keyboard meets them.
   TerminalEvents events();
   void window_changed();
@@ -70,7 +73,7 @@ class TerminalSession {
   SignalWatch signals_;
   TerminalModes modes_;
   FdSink out_;
-  std::variant<TerminalDisplay, PlainDisplay> display_;
+  SessionDisplay display_;
   FdKeyboard keyboard_;
   Console console_;
 };

@@ -1,6 +1,7 @@
 // The page: a terminal of 80 x 25 cells in the PC palette, the program the address names
 // running in it, and what the page tells when that program ends.
 import { Terminal } from './xterm/xterm.mjs';
+import { choose_renderer } from './renderer.js';
 
 const programs = ['monthview', 'halfyear', 'dayfinder'];
 
@@ -56,6 +57,7 @@ const terminal = new Terminal({
   theme,
 });
 terminal.open(document.getElementById('terminal'));
+choose_renderer(terminal);
 const encoder = new TextEncoder();
 terminal.onData((data) => {
   typed.push(...encoder.encode(data));

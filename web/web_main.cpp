@@ -35,7 +35,7 @@ EM_JS(void, page_report, (const char* text), {
 
 // A file of the virtual file system, piece by piece. Its files are in memory: a read never
 // waits, so there is no keyboard to watch meanwhile.
-ByteSource file_in_memory(const std::filesystem::path& path) {
+PieceSource file_in_memory(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw std::system_error(errno, std::generic_category());
   const std::shared_ptr<int> file(new int(fd), [](const int* held) {

@@ -1,10 +1,8 @@
 // Reading year files from disk: the field rules on small files, each either read as the rules
 // say or refused with a file error that names the file; in the real program such an error ends
 // it through the trap with status 1.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,8 +23,7 @@
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
+#include "tools/spawn/child_process.h"
 
 namespace almanac {
 namespace fs = std::filesystem;
@@ -156,7 +153,7 @@ TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
   std::string text;
   for (const std::string& line : numbered(1, 24)) text += "\"" + line + "\"\r\n";
   int pieces_after = 0;
-  const ByteSource endless = [&, first = true]() mutable -> std::string_view {
+  const PieceSource endless = [&, first = true]() mutable -> std::string_view {
     if (std::exchange(first, false)) return text;
     if (++pieces_after > 1) throw std::runtime_error("read on past the lines");
     return "\"more\"\r\n";
@@ -187,28 +184,20 @@ TEST(YearFileReader, LooksInTheFoldersInOrder) {
 TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   const TempFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
-  const std::string err_path = (folder.path() / "err").string();
-  int keys[2];
-  ASSERT_EQ(pipe(keys), 0);
-  ASSERT_EQ(write(keys[1], "n1990\r", 6), 6);  // and kept open: no end of input
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, keys[0], 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
-  char name[] = "halfyear";
-  char* argv[] = {name, nullptr};
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, HALFYEAR_BINARY, &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  close(keys[0]);
+  const fs::path err_path = folder.path() / "err";
+  ChildSpec spec(HALFYEAR_BINARY);
+  spec.name = "halfyear";
+  spec.input = "n1990\r";
+  spec.keep_input = true;  // no end of input
+  spec.out = StandardFile::opened("/dev/null");
+  spec.err = StandardFile::opened(err_path);
+  spec.folder = folder.path();
+  ChildProcess halfyear(spec);
   const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
-  EXPECT_TRUE(poll_until([&] { return has_open(pid, fifo); })) << "halfyear never opened the FIFO";
-  kill(pid, SIGTERM);
-  EXPECT_EQ(wait_for_status(pid), 128 + SIGTERM);
-  close(keys[1]);
+  EXPECT_TRUE(poll_until([&] { return has_open(halfyear.pid(), fifo); }))
+      << "halfyear never opened the FIFO";
+  kill(halfyear.pid(), SIGTERM);
+  EXPECT_EQ(halfyear.wait(test_deadline), 128 + SIGTERM);
   std::ifstream err(err_path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
@@ -235,7 +224,7 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refuse = [&](const fs::path&) -> ByteSource {
+    const auto refuse = [&](const fs::path&) -> PieceSource {
       throw std::system_error(std::make_error_code(c.error));
     };
     try {

@@ -10,14 +10,9 @@
 #include <thread>
 
 namespace almanac {
-namespace {
-
-constexpr std::chrono::seconds deadline{20};
-
-}  // namespace
 
 bool poll_until(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
+  const auto end = std::chrono::steady_clock::now() + test_deadline;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -27,7 +22,7 @@ bool poll_until(const std::function<bool()>& done) {
 
 bool read_until(int fd, std::string_view wanted) {
   namespace chr = std::chrono;
-  const auto end = chr::steady_clock::now() + deadline;
+  const auto end = chr::steady_clock::now() + test_deadline;
   std::string seen;
   char buffer[4096];
   while (seen.find(wanted) == std::string::npos) {
@@ -46,7 +41,7 @@ bool read_until(int fd, std::string_view wanted) {
 
 std::string read_to_end(int fd) {
   namespace chr = std::chrono;
-  const auto end = chr::steady_clock::now() + deadline;
+  const auto end = chr::steady_clock::now() + test_deadline;
   std::string text;
   char buffer[4096];
   for (;;) {

@@ -6,12 +6,15 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace almanac {
+
+constexpr std::chrono::seconds test_deadline{20};
 
 // Checks `done` every few milliseconds until it holds: true then, false once 20 seconds passed.
 [[nodiscard]] bool poll_until(const std::function<bool()>& done);

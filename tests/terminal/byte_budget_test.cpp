@@ -101,7 +101,7 @@ TEST(TerminalBytes, AScreenChangeCostsLittleMoreThanItsLeast) {
   for (const auto& [name, screens] : more) {
     WatchedTerminal terminal(true);
     terminal.show(screens.first, Moment::wait);
-    const TerminalState start = state_after(terminal.sink.text, {});
+    const TerminalState start = terminal.display.known();
     terminal.show(screens.second, Moment::wait);
     changes.push_back({name, screens.first, screens.second, start, terminal.sends.back().bytes});
   }
@@ -126,7 +126,7 @@ TEST(TerminalBytes, AScreenChangeCostsLittleMoreThanItsLeast) {
 TEST(TerminalBytes, TheLeastBytesOfSmallChanges) {
   Screen before;
   for (int col = 1; col <= Screen::cols; ++col) before.at(5, col).code = 'X';
-  const TerminalState known{5, 10, true, 7, 0, 0, 0};  // light grey on black, cursor hidden
+  const TerminalState known{{7, 0, 0}, 5, 10, 0};  // light grey on black, cursor hidden
   struct Case {
     const char* name;
     int row, col;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,70 +22,47 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/probe_dialogue.h"
-
-extern char** environ;
+#include "tools/spawn/child_process.h"
 
 namespace almanac {
 namespace {
 
 // The probe with its stdin, stdout and stderr on pipes.
 struct Probe {
-  pid_t pid = -1;
-  int in = -1;
-  int out = -1;
-  int err = -1;
+  ChildProcess child;
 
   // keys go in before the start; keep_input leaves stdin open after them, close_output
   // closes the reading end of stdout before the probe writes anything.
-  Probe(std::vector<std::string> args, const std::string& keys, bool keep_input,
-        bool close_output) {
-    int in_pipe[2], out_pipe[2], err_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return;
-    if (write(in_pipe[1], keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
-      posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    args.insert(args.begin(), "probe");
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (close_output) close(out_pipe[0]);
-    if (posix_spawn(&pid, PROBE_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(in_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    in = in_pipe[1];
-    if (!keep_input) close_input();
-    out = close_output ? -1 : out_pipe[0];
-    err = err_pipe[0];
+  Probe(std::vector<std::string> args, const std::string& keys, bool keep_input, bool close_output)
+      : child(spec(std::move(args), keys, keep_input, close_output)) {}
+
+  static ChildSpec spec(std::vector<std::string> args, const std::string& keys, bool keep_input,
+                        bool close_output) {
+    ChildSpec spec(PROBE_BINARY, std::move(args));
+    spec.name = "probe";
+    spec.input = keys;
+    spec.keep_input = keep_input;
+    spec.out = close_output ? StandardFile::unread() : StandardFile::piped();
+    spec.err = StandardFile::piped();
+    return spec;
   }
+
+  pid_t pid() const { return child.pid(); }
 
   // Reads stdout until it holds `text`, when the probe waits at that prompt; false if it ends
   // or the deadline passes first.
   [[nodiscard]] bool read_until(const std::string& text) const {
-    return almanac::read_until(out, text);
-  }
-
-  void close_input() {
-    if (in >= 0) close(in);
-    in = -1;
+    return almanac::read_until(child.out(), text);
   }
 
   ProgramRun finish() {
     ProgramRun finished;
-    if (out >= 0) finished.out = read_to_end(out);
-    finished.err = read_to_end(err);
-    close_input();
-    if (out >= 0) close(out);
-    close(err);
-    finished.status = pid > 0 ? wait_for_status(pid) : -1;
+    if (child.out() >= 0) finished.out = read_to_end(child.out());
+    finished.err = read_to_end(child.err());
+    child.close_in();
+    child.close_out();
+    child.close_err();
+    finished.status = child.wait(test_deadline);
     return finished;
   }
 };
@@ -180,9 +156,8 @@ TEST(Program, AReaderThatClosesThePipeEndsTheRunQuietly) {
 
   Probe probe({}, "n", true, false);
   ASSERT_TRUE(probe.read_until("NAME?"));
-  close(probe.out);
-  probe.out = -1;
-  ASSERT_EQ(write(probe.in, "jan\r", 4), 4);
+  probe.child.close_out();
+  ASSERT_EQ(write(probe.child.in(), "jan\r", 4), 4);
   const ProgramRun later = probe.finish();
   EXPECT_EQ(later.status, 128 + SIGPIPE);
   EXPECT_EQ(later.err, "");
@@ -201,26 +176,19 @@ TEST(Program, ABrokenPipeWithSigpipeIgnoredIsAWriteError) {
   EXPECT_EQ(finished.err, "probe: cannot write to standard output: broken pipe\n");
 }
 
-// The probe started with its standard files set up by `arrange` (stdin on /dev/null, stdout and
-// stderr on files to begin with), and what it wrote on stderr.
-ProgramRun run_probe_arranged(const std::function<void(posix_spawn_file_actions_t*)>& arrange) {
+// The probe started with its standard files changed by `arrange` from stdin on /dev/null and
+// stdout and stderr on files, and the first line it wrote on stderr.
+ProgramRun run_probe_arranged(const std::function<void(ChildSpec&)>& arrange) {
   const TempFolder streams;
-  const std::string out_path = (streams.path() / "out").string();
-  const std::string err_path = (streams.path() / "err").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT, 0600);
-  arrange(&actions);
-  char name[] = "probe";
-  char* argv[] = {name, nullptr};
-  pid_t pid = -1;
+  const std::filesystem::path err_path = streams.path() / "err";
+  ChildSpec spec(PROBE_BINARY);
+  spec.name = "probe";
+  spec.in = StandardFile::opened("/dev/null", O_RDONLY);
+  spec.out = StandardFile::opened(streams.path() / "out");
+  spec.err = StandardFile::opened(err_path);
+  arrange(spec);
   ProgramRun finished;
-  if (posix_spawn(&pid, PROBE_BINARY, &actions, nullptr, argv, environ) == 0) {
-    finished.status = wait_for_status(pid);
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  finished.status = ChildProcess(spec).wait(test_deadline);
   std::ifstream err(err_path);
   std::getline(err, finished.err);
   return finished;
@@ -230,30 +198,20 @@ ProgramRun run_probe_arranged(const std::function<void(posix_spawn_file_actions_
 // closed the probe once read its own signal pipe and waited for ever), and a closed stderr pipe
 // must not turn the end into a death by SIGPIPE.
 TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
-  int broken[2];
-  ASSERT_EQ(pipe(broken), 0);
-  close(broken[0]);
   struct Case {
     const char* label;
-    std::function<void(posix_spawn_file_actions_t*)> arrange;
+    std::function<void(ChildSpec&)> arrange;
     std::string err;
   };
   const Case cases[] = {
-      {"stdin closed",
-       [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 0); },
+      {"stdin closed", [](ChildSpec& spec) { spec.in = StandardFile::closed(); },
        "probe: end of input"},
-      {"stdout closed",
-       [](posix_spawn_file_actions_t* actions) { posix_spawn_file_actions_addclose(actions, 1); },
+      {"stdout closed", [](ChildSpec& spec) { spec.out = StandardFile::closed(); },
        "probe: cannot write to standard output: bad file descriptor"},
       {"stdout full",
-       [](posix_spawn_file_actions_t* actions) {
-         posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
-       },
+       [](ChildSpec& spec) { spec.out = StandardFile::opened("/dev/full", O_WRONLY); },
        "probe: cannot write to standard output: no space left on device"},
-      {"stderr a pipe nobody reads",
-       [&](posix_spawn_file_actions_t* actions) {
-         posix_spawn_file_actions_adddup2(actions, broken[1], 2);
-       },
+      {"stderr a pipe nobody reads", [](ChildSpec& spec) { spec.err = StandardFile::unread(); },
        ""},
   };
   for (const Case& c : cases) {
@@ -262,7 +220,6 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, c.err);
   }
-  close(broken[1]);
 }
 
 // With no descriptor left for its signal pipe the probe cannot begin: it says so and fails.
@@ -285,8 +242,8 @@ TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
   Probe probe({}, "n", true, false);
   sigaction(SIGHUP, &before, nullptr);
   ASSERT_TRUE(probe.read_until("NAME?"));
-  kill(probe.pid, SIGHUP);
-  probe.close_input();
+  kill(probe.pid(), SIGHUP);
+  probe.child.close_in();
   const ProgramRun finished = probe.finish();
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.err, "probe: end of input\n");
@@ -308,10 +265,10 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
   if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
   Probe probe({}, keys, true, false);
   EXPECT_TRUE(poll_until([&] {
-    return wait_channel(probe.pid).find("pipe_write") != std::string::npos;
+    return wait_channel(probe.pid()).find("pipe_write") != std::string::npos;
   })) << "the probe never waited in a write";
-  kill(probe.pid, SIGTERM);
-  const int status = exit_status_when_ended(probe.pid);
+  kill(probe.pid(), SIGTERM);
+  const int status = exit_status_when_ended(probe.pid());
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
   EXPECT_EQ(status, 128 + SIGTERM) << "once read, it ended with " << finished.status;
   EXPECT_EQ(finished.err, "");
@@ -359,7 +316,7 @@ TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
     SCOPED_TRACE(number);
     Probe probe({}, "n", true, false);
     ASSERT_TRUE(probe.read_until("NAME?"));
-    kill(probe.pid, number);
+    kill(probe.pid(), number);
     const ProgramRun finished = probe.finish();
     EXPECT_EQ(finished.status, 128 + number);
     EXPECT_EQ(finished.err, "");

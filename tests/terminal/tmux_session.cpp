@@ -1,18 +1,14 @@
 // Running tmux: each call a child process with its output read back.
 #include "tests/terminal/tmux_session.h"
 
-#include <spawn.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "tests/support/polling.h"
-#include "tests/support/program_run.h"
-
-extern char** environ;
+#include "tools/spawn/child_process.h"
 
 namespace almanac {
 namespace {
@@ -22,28 +18,21 @@ struct Ran {
   std::string out;
 };
 
+// tmux with stdin and stderr ours; TMUX unset, so that a server of our own starts even when the
+// tests run inside tmux. Status -1 where tmux cannot be started.
 Ran run(std::vector<std::string> args) {
+  ChildSpec spec(args.front(), {args.begin() + 1, args.end()});
+  spec.in = StandardFile::inherited();
+  spec.out = StandardFile::piped();
+  spec.environment = {"TMUX"};
   Ran ran;
-  int out[2];
-  if (pipe(out) != 0) return ran;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned == 0) {
-    ran.out = read_to_end(out[0]);
-    ran.status = wait_for_status(pid);
+  try {
+    ChildProcess child(spec);
+    ran.out = read_to_end(child.out());
+    ran.status = child.wait(test_deadline);
+  } catch (const std::runtime_error&) {
+    // not there: the tests that need it are skipped
   }
-  close(out[0]);
   return ran;
 }
 
@@ -54,7 +43,6 @@ bool tmux_available() {
 }
 
 TmuxSession::TmuxSession(const std::string& command) {
-  unsetenv("TMUX");  // a server of our own even when the tests run inside tmux
   std::string pattern = (std::filesystem::temp_directory_path() / "almanac-tmux-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;

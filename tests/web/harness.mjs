@@ -1,11 +1,12 @@
-// What the browser tests share: the site served on loopback, one headless Chromium, pages opened
-// at a program, keys typed as a person would, and the native program's plain pages to compare
-// the terminal's rows with. Needs `./dev web` (build-web/site) and the native programs (build/bin).
+// What the browser tests share: the site served by nginx on loopback, one headless Chromium,
+// pages opened at a program, keys typed as a person would, and the native program's plain pages
+// to compare the terminal's rows with. Needs `./dev web` (build-web/site), nginx, and the native
+// programs (build/bin).
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import { createRequire } from 'node:module';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -83,25 +84,62 @@ export async function type_keys(page, keys) {
   }
 }
 
-const content_types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf',
-};
-
-// A plain static file server on a free loopback port: the page needs no special headers.
-export function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const type = content_types[path.extname(file)] ?? 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type });
-    fs.createReadStream(file).pipe(response);
+function free_port() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Starts web/serve on a free port; resolves to the nginx process once it listens, or to null
+// when it ends first (another process took the port meanwhile), with what it logged.
+async function start_nginx(folder, work) {
+  const port = await free_port();
+  const nginx = spawn(path.join(root, 'web', 'serve'), [folder, `127.0.0.1:${port}`, work],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  const started = await new Promise((resolve) => {
+    // nginx has bound its port before it starts its workers.
+    nginx.stderr.on('data', (chunk) => {
+      log = (log + chunk).slice(-20000);
+      if (/start worker process \d/.test(log)) resolve(true);
+    });
+    nginx.on('exit', () => resolve(false));
+  });
+  return { nginx: started ? nginx : null, port, log: () => log };
+}
+
+// The site as a site owner would serve it: nginx with the server block of web/nginx.conf on a
+// free loopback port. It serves a copy in a folder of its own, which nginx's workers can read
+// even when the tests run as root from a private home folder.
+export async function serve(folder) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'almanac-nginx-'));
+  fs.chmodSync(work, 0o755);
+  const copy = path.join(work, 'site');
+  fs.cpSync(folder, copy, { recursive: true });
+  let attempt;
+  for (let tries = 0; tries < 3; tries++) {
+    attempt = await start_nginx(copy, work);
+    if (attempt.nginx) break;
+  }
+  const { nginx, port } = attempt;
+  if (!nginx) {
+    fs.rmSync(work, { recursive: true, force: true });
+    assert.fail(`nginx did not start:\n${attempt.log()}`);
+  }
+  const ended = new Promise((resolve) => nginx.on('exit', resolve));
+  return {
+    address: () => ({ address: '127.0.0.1', port }),
+    close: async () => {
+      nginx.kill('SIGTERM');
+      await ended;
+      fs.rmSync(work, { recursive: true, force: true });
+    },
+  };
 }
 
 export function chromium_on_path() {
@@ -121,20 +159,25 @@ let server;
 let browser;
 let profile;
 let address;
+let renderer;  // the one the page must choose in this browser
 const first_screens = [];
 
-// Serves the site and starts the browser; call from a test file's `before`.
-export async function start_site() {
+// Serves the site and starts the browser; call from a test file's `before`. The page draws with
+// WebGL, through SwiftShader where there is no GPU (only our own page runs there); with
+// `{ webgl: false }` the browser has no WebGL, and the page draws with its fall-back.
+export async function start_site({ webgl = true } = {}) {
   server = await serve(site);
   address = `http://127.0.0.1:${server.address().port}/`;
+  renderer = webgl ? 'webgl' : 'dom';
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'almanac-chromium-'));
   browser = await puppeteer.launch({
     executablePath: chromium_on_path(),
     headless: true,
     userDataDir: profile,
     args: [
-      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--headless', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
+      ...(webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-webgl']),
       // Chromium's sandbox cannot start as root; anyone else keeps it.
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
@@ -145,10 +188,11 @@ export async function start_site() {
 // Stops both; call from a test file's `after`.
 export async function stop_site() {
   await browser?.close();
-  server?.close();
+  await server?.close();
   if (profile) fs.rmSync(profile, { recursive: true, force: true });
   if (first_screens.length > 0) {
     console.log(`first screen after loading the page: ${first_screens.map((ms) => `${Math.round(ms)} ms`).join(', ')}`);
+    first_screens.length = 0;
   }
 }
 
@@ -163,6 +207,7 @@ export async function open_program(program) {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${address}index.html#${program}`);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+  assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
   return page;
 }

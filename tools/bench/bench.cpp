@@ -77,8 +77,7 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
       theirs({"cal 2000", {"/usr/bin/cal", "2000"}, ""}),
       theirs({"true", {"/bin/true"}, ""}),
   };
-  // A first run of each, not counted: it warms the caches and shows what is there. A program
-  // that refuses its arguments with status 2 has no argument form yet.
+  // A first run of each, not counted: it warms the caches and shows what is there.
   for (Measured& m : all) {
     if (access(m.command.argv[0].c_str(), X_OK) != 0) {
       if (m.almanac) throw std::runtime_error("no program " + m.command.argv[0]);
@@ -86,9 +85,7 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
       continue;
     }
     const int status = timed_run(m.command).status;
-    if (status == 2 && m.command.argv.size() > 1 && m.almanac) {
-      m.present = false;
-    } else if (status != 0) {
+    if (status != 0) {
       throw std::runtime_error(m.command.name + " ended with status " + std::to_string(status));
     }
   }

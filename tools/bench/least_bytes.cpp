@@ -1,6 +1,6 @@
-// The state tracker and the least-bytes programme. The programme walks the cells in drawing
-// order keeping, for each cursor place, colour state and erase of the row reachable so far, the
-// fewest bytes that reach it; a state that a cheaper one can turn into is dropped.
+// The least-bytes programme. It walks the cells in drawing order keeping, for each cursor place,
+// colour state and erase of the row reachable so far, the fewest bytes that reach it; a state
+// that a cheaper one can turn into is dropped.
 #include "tools/bench/least_bytes.h"
 
 #include <algorithm>
@@ -9,59 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
+#include "console/cell_look.h"
 
 namespace almanac {
 namespace {
 
 constexpr int cell_count = Screen::rows * Screen::cols;
 
-// SGR colour numbers of the PC colours, and back.
-constexpr std::array<int, 8> ansi_colour = {0, 4, 2, 6, 1, 5, 3, 7};
-int pc_colour(int ansi) {
-  for (int pc = 0; pc < 8; ++pc) {
-    if (ansi_colour[static_cast<std::size_t>(pc)] == ansi) return pc;
-  }
-  return -1;
-}
-
-std::string_view glyph_of(const Cell& cell, bool utf8) {
-  static const std::array<char, 256> ascii = [] {
-    std::array<char, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-      table[static_cast<std::size_t>(code)] = cp437_ascii(static_cast<std::uint8_t>(code));
-    }
-    return table;
-  }();
-  if (utf8) return cp437_utf8(cell.code);
-  return {&ascii[cell.code], 1};
-}
-
-bool is_blank(const Cell& cell, bool utf8) {
-  return glyph_of(cell, utf8) == " ";
-}
-
-// A blank shows only its background.
-bool looks_same(const Cell& a, const Cell& b, bool utf8) {
-  if (glyph_of(a, utf8) != glyph_of(b, utf8) || (a.bg & 7) != (b.bg & 7)) return false;
-  return is_blank(a, utf8) || (a.fg & 31) == (b.fg & 31);
-}
-
-// Colour states as small numbers: foreground -1..15, background -1..7, blink; one more for a
+// Colour states as small numbers: foreground 0..15, background 0..7, blink; one more for a
 // state not known.
-constexpr int pen_count = 17 * 9 * 2;
+constexpr int pen_count = 16 * 8 * 2;
 constexpr int unknown_pen = pen_count;
 
 int pen_index(int fg, int bg, int blink) {
-  return ((fg + 1) * 9 + (bg + 1)) * 2 + blink;
+  return (fg * 8 + bg) * 2 + blink;
 }
-int fg_of(int pen) {
-  return pen / 18 - 1;
+int pen_fg(int pen) {
+  return pen / 16;
 }
-int bg_of(int pen) {
-  return pen / 2 % 9 - 1;
+int pen_bg(int pen) {
+  return pen / 2 % 8;
 }
-int blink_of(int pen) {
+int pen_blink(int pen) {
   return pen % 2;
 }
 
@@ -69,13 +38,13 @@ int blink_of(int pen) {
 // all of them.
 int sgr_bytes(int from, int to) {
   if (from == to) return 0;
-  const int reset = 10 + (blink_of(to) ? 2 : 0);  // ESC [ 0 ; 3x ; 4x [; 5] m
+  const int reset = 10 + (pen_blink(to) ? 2 : 0);  // ESC [ 0 ; 3x ; 4x [; 5] m
   if (from == unknown_pen) return reset;
   int length = 0;
   int count = 0;
-  if (fg_of(from) != fg_of(to)) length += 2, ++count;
-  if (bg_of(from) != bg_of(to)) length += 2, ++count;
-  if (blink_of(from) != blink_of(to)) length += blink_of(to) ? 1 : 2, ++count;
+  if (pen_fg(from) != pen_fg(to)) length += 2, ++count;
+  if (pen_bg(from) != pen_bg(to)) length += 2, ++count;
+  if (pen_blink(from) != pen_blink(to)) length += pen_blink(to) ? 1 : 2, ++count;
   return std::min(reset, 3 + length + count - 1);
 }
 
@@ -160,113 +129,28 @@ void keep_cheapest(std::vector<State>& states, const std::vector<int>& sgr) {
 
 }  // namespace
 
-TerminalState state_after(std::string_view bytes, TerminalState state) {
-  auto lose_cursor = [&state] { state.row = state.col = -1; };
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == '[') {
-      std::size_t end = i + 2;
-      while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
-      if (end >= bytes.size()) break;
-      const std::string_view params = bytes.substr(i + 2, end - i - 2);
-      const char final = bytes[end];
-      i = end + 1;
-      std::vector<int> numbers;
-      if (!params.empty() && params[0] != '?') {
-        numbers.push_back(0);
-        for (const char c : params) {
-          if (c == ';') {
-            numbers.push_back(0);
-          } else {
-            numbers.back() = numbers.back() * 10 + (c - '0');
-          }
-        }
-      }
-      const auto count = [&numbers](std::size_t k) {
-        return k < numbers.size() && numbers[k] > 0 ? numbers[k] : 1;
-      };
-      const bool known = state.row > 0;
-      switch (final) {
-        case 'h':
-        case 'l':
-          if (params == "?25") state.cursor_shown = final == 'h' ? 1 : 0;
-          break;
-        case 'H':
-          state.row = count(0);
-          state.col = count(1);
-          break;
-        case 'A':
-          if (known) state.row = std::max(1, state.row - count(0));
-          break;
-        case 'B':
-          if (known) state.row = std::min(Screen::rows, state.row + count(0));
-          break;
-        case 'C':
-          if (known) state.col = std::min(Screen::cols, state.col + count(0));
-          break;
-        case 'D':
-          if (known) state.col = std::max(1, state.col - count(0));
-          break;
-        case 'm':
-          if (numbers.empty()) numbers.push_back(0);
-          for (const int n : numbers) {
-            if (n == 0) {
-              state = {state.row, state.col, true, -1, -1, 0, state.cursor_shown};
-            } else if (n >= 30 && n <= 37) {
-              state.fg = pc_colour(n - 30);
-            } else if (n >= 90 && n <= 97) {
-              state.fg = pc_colour(n - 90) + 8;
-            } else if (n >= 40 && n <= 47) {
-              state.bg = pc_colour(n - 40);
-            } else if (n == 5 || n == 25) {
-              state.blink = n == 5 ? 1 : 0;
-            }
-          }
-          break;
-        default:
-          break;  // erasing moves nothing
-      }
-    } else if (b == '\r') {
-      if (state.row > 0) state.col = 1;
-      ++i;
-    } else if (b == '\n') {
-      if (state.row > 0) state.row = std::min(Screen::rows, state.row + 1);
-      ++i;
-    } else if (b == '\b') {
-      if (state.row > 0) state.col = std::max(1, state.col - 1);
-      ++i;
-    } else {
-      // One glyph: its lead byte and continuation bytes.
-      ++i;
-      while (i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0xc0) == 0x80) ++i;
-      if (state.row > 0 && state.col < Screen::cols) {
-        ++state.col;
-      } else {
-        lose_cursor();
-      }
-    }
-  }
-  return state;
-}
-
 std::size_t changed_glyph_bytes(const Screen* from, const Screen& to, bool utf8) {
+  const CellLook look(utf8, true);
   std::size_t bytes = 0;
   for (int i = 0; i < cell_count; ++i) {
     const Cell& cell = to.cells[static_cast<std::size_t>(i)];
-    if (from && looks_same(from->cells[static_cast<std::size_t>(i)], cell, utf8)) continue;
-    bytes += glyph_of(cell, utf8).size();
+    if (from && look.looks_same(from->cells[static_cast<std::size_t>(i)], cell)) continue;
+    bytes += look.glyph(cell).size();
   }
   return bytes;
 }
 
 std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalState& start,
                         bool utf8) {
+  const CellLook look(utf8, true);
   const std::vector<int>& sgr = sgr_table();
   constexpr int none = INT_MAX / 2;
   const bool start_known =
       start.row >= 1 && start.row <= Screen::rows && start.col >= 1 && start.col <= Screen::cols;
-  const int start_pen = start.pen_known ? pen_index(start.fg, start.bg, start.blink) : unknown_pen;
+  const TerminalState::Pen& colours = start.pen;
+  const bool colours_known = colours.fg >= 0 && colours.bg >= 0 && colours.blink >= 0;
+  const int start_pen =
+      colours_known ? pen_index(colours.fg, colours.bg, colours.blink) : unknown_pen;
   const int hide = !to.cursor_visible && start.cursor_shown != 0 ? 6 : 0;
   std::vector<State> states{
       {start_known ? (start.row - 1) * Screen::cols + start.col - 1 : -1, start_pen, -1, hide}};
@@ -310,8 +194,8 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
       keep_cheapest(states, sgr);
     }
     const Cell& cell = to.cells[static_cast<std::size_t>(i)];
-    const bool blank = is_blank(cell, utf8);
-    const int bg = cell.bg & 7;
+    const bool blank = look.is_blank(cell);
+    const int bg = background_of(cell);
 
     // An erase from here to column 80, to the background of a blank still to come in
     // it (no other erase can help), in any colours; whatever was erased before no matter.
@@ -327,12 +211,12 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
     bool tried[8] = {};
     bool changes_later = !from;
     for (int later = col; later <= Screen::cols && !changes_later; ++later) {
-      changes_later = !looks_same(from->at(row, later), to.at(row, later), utf8);
+      changes_later = !look.looks_same(from->at(row, later), to.at(row, later));
     }
     for (int later = col; later <= Screen::cols && changes_later; ++later) {
       const Cell& c = to.at(row, later);
-      const int erase_bg = c.bg & 7;
-      if (!is_blank(c, utf8) || tried[erase_bg]) continue;
+      const int erase_bg = background_of(c);
+      if (!look.is_blank(c) || tried[erase_bg]) continue;
       tried[erase_bg] = true;
       any_pen_on(erase_bg);
       set_pens(any_erase);
@@ -349,7 +233,7 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
     for (const State& s : states) {
       const bool right =
           s.erased >= 0 ? blank && bg == s.erased
-                        : from && looks_same(from->cells[static_cast<std::size_t>(i)], cell, utf8);
+                        : from && look.looks_same(from->cells[static_cast<std::size_t>(i)], cell);
       if (right) next.push_back(s);
     }
     // Drawing it, from wherever each state's cursor is, the erases just added included. The
@@ -358,9 +242,9 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
     if (blank) {
       any_pen_on(bg);
     } else {
-      pens.assign(1, pen_index(cell.fg & 15, bg, (cell.fg & 16) != 0 ? 1 : 0));
+      pens.assign(1, pen_index(foreground_of(cell), bg, blink_of(cell)));
     }
-    const int glyph = static_cast<int>(glyph_of(cell, utf8).size());
+    const int glyph = static_cast<int>(look.glyph(cell).size());
     const int after = col == Screen::cols ? -1 : i + 1;
     for (int erased = -1; erased < 8; ++erased) {
       set_pens(reach[static_cast<std::size_t>(erased + 1)]);

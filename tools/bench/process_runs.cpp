@@ -1,10 +1,9 @@
-// Spawning and measuring. The timed run uses posix_spawn, the cheapest start the system has, so
-// the figures hold the program's start-up rather than the benchmark's.
+// Spawning and measuring. The traced run forks on its own: the child must ask to be traced
+// between the fork and the exec, which posix_spawn has no step for.
 #include "tools/bench/process_runs.h"
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,17 +14,12 @@
 #include <stdexcept>
 
 #include "tools/bench/clock.h"
+#include "tools/spawn/child_process.h"
 
 extern char** environ;
 
 namespace almanac {
 namespace {
-
-int status_of(int wait_status) {
-  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
-  if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
-  return -1;
-}
 
 std::vector<char*> argv_of(const Command& command) {
   std::vector<char*> argv;
@@ -62,33 +56,17 @@ long vm_hwm_kib(pid_t pid) {
 }  // namespace
 
 TimedRun timed_run(const Command& command) {
-  const int in = keys_pipe(command.keys);
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv = argv_of(command);
-
+  ChildSpec spec{command.argv[0], {command.argv.begin() + 1, command.argv.end()}};
+  spec.input = command.keys;
+  spec.out = StandardFile::piped();
+  spec.err = StandardFile::opened("/dev/null");
   const double start = now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(in);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    throw std::runtime_error("cannot start " + command.argv[0]);
-  }
+  ChildProcess child(spec);
   char buffer[65536];
-  while (read(out[0], buffer, sizeof buffer) > 0) {
+  while (read(child.out(), buffer, sizeof buffer) > 0) {
   }
-  close(out[0]);
-  int wait_status = 0;
-  waitpid(pid, &wait_status, 0);
-  return {status_of(wait_status), now() - start};
+  const int status = child.wait();
+  return {status, now() - start};
 }
 
 long peak_resident_kib(const Command& command) {

@@ -33,10 +33,9 @@ class RecordingDisplay : public Display {
   void show(const Screen& screen, Moment moment) override {
     const std::size_t before = sink_.text.size();
     display_.show(screen, moment);
-    std::string bytes = sink_.text.substr(before);
-    const TerminalState start = state_;
-    state_ = state_after(bytes, state_);
-    shows_.push_back({screen, moment, start, std::move(bytes)});
+    const TerminalState start = known_;
+    known_ = display_.known();
+    shows_.push_back({screen, moment, start, sink_.text.substr(before)});
   }
   const std::vector<Shown>& shows() const { return shows_; }
 
@@ -48,7 +47,7 @@ class RecordingDisplay : public Display {
                              return WindowSize{Screen::rows, Screen::cols};
                            },
                            "bench", true};
-  TerminalState state_;
+  TerminalState known_;
 };
 
 std::vector<Shown> run(const std::function<void(Console&)>& dialogue, std::string_view keys) {
