@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace almanac {
 
@@ -22,5 +23,9 @@ struct YearRange {
     return "is not a year from " + std::to_string(first) + " to " + std::to_string(last);
   }
 };
+
+// Why a year argument in the range but with a fraction is refused: the dialogue would ask again,
+// and a command line has no place to ask.
+inline constexpr std::string_view whole_year_refusal = "is not a whole year";
 
 }  // namespace almanac

@@ -1,7 +1,9 @@
 // What an answer given as arguments comes to: the pages the dialogue would show for it, or the
-// line that names the argument refused and why.
+// line that names the argument refused and why; and the text a host prints of either.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +17,28 @@ struct ArgumentAnswer {
   std::string refusal;  // empty when the answer was accepted
 };
 
-// A text from the command line as a message shows it, on one line whatever it holds: each
-// control character as '?'.
-std::string on_one_line(std::string_view text);
+// A program's answers given as operands, in one of the counts its forms take.
+using AnswerForms = std::function<ArgumentAnswer(std::span<const std::string> operands)>;
 
-// "1581 is not a year from 1582 to 2100", the argument on one line; an empty one shows as ''.
+struct AnswerText {
+  int status = 0;      // 0 the pages; 1 an operand refused, or the answer could not be drawn
+  std::string text;    // the pages as trimmed text (page_text.h), for the status 0
+  std::string report;  // otherwise the line that says why, "halfyear: 1581 is not a year ...",
+                       // with no line end
+};
+
+// The answer to the operands, as the command line prints it; `name` names the program in the
+// line of a refusal. A year file that cannot be read, say, is a report of its own.
+AnswerText answer_text(std::string_view name, const AnswerForms& answers,
+                       std::span<const std::string> operands, bool utf8);
+
+// A text as a message shows it, on one line whatever it holds, and with nothing a terminal would
+// act on: each control character as '?', the C1 ones too (U+0080..U+009F in UTF-8; outside it
+// the bytes 0x80..0x9F, which a terminal may take as 8-bit controls).
+std::string on_one_line(std::string_view text, bool utf8);
+
+// "1581 is not a year from 1582 to 2100"; an empty argument shows as ''. The line is put on one
+// line where it is written, which knows the locale.
 ArgumentAnswer refusal(std::string_view argument, std::string_view why);
 
 }  // namespace almanac

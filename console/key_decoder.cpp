@@ -105,6 +105,13 @@ std::optional<DecodedKey> decode_escape(std::string_view bytes, bool final) {
 
 }  // namespace
 
+std::optional<DecodedKey> decode_alt_key(std::string_view bytes) {
+  if (bytes.size() < 2 || byte_at(bytes, 0) != esc) return std::nullopt;
+  const unsigned char next = byte_at(bytes, 1);
+  if (next < 0x20 || next > 0x7E || next == '[' || next == 'O') return std::nullopt;
+  return DecodedKey{Key::no_code, 2};
+}
+
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool final) {
   if (bytes.empty()) return std::nullopt;
   const unsigned char first = byte_at(bytes, 0);

@@ -24,6 +24,10 @@ struct DecodedKey {
 // with no code.
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool final);
 
+// ESC and a printable byte other than [ and O (which start sequences) at the front, as one key
+// press sends them: an Alt key, one key with no code. Nothing for any other bytes.
+std::optional<DecodedKey> decode_alt_key(std::string_view bytes);
+
 // An unfinished key is judged by its first this many bytes alone: the bytes after them, while
 // it waits, are parameters of a long sequence that only continue it. A buffer may drop them and
 // decode the same keys.

@@ -8,13 +8,14 @@
 
 namespace almanac {
 
-void KeyStream::feed(std::string_view bytes, Time now) {
+void KeyStream::feed(std::string_view bytes, Time now, bool one_press) {
   if (bytes.empty()) return;
   // What was unfinished timed out before these bytes came: it was a key of its own.
   if (const std::optional<Time> due = deadline(); due && now >= *due) decode(true);
+  const std::size_t start = pending_.size();
   pending_.append(bytes);
   last_byte_ = now;
-  decode(false);
+  decode(false, one_press ? start : std::string::npos);
 }
 
 void KeyStream::end() {
@@ -37,13 +38,26 @@ std::optional<KeyStream::Time> KeyStream::deadline() const {
   return last_byte_ + (pending_ == "\x1b" ? escape_wait : sequence_wait);
 }
 
+int KeyStream::wait_ms(Time now) const {
+  const std::optional<Time> due = deadline();
+  if (!due) return -1;
+  return static_cast<int>(std::max<Time::rep>(0, (*due - now).count()));
+}
+
 bool KeyStream::holds_interrupt() const {
   return std::find(keys_.begin(), keys_.end(), Key::interrupt) != keys_.end();
 }
 
-void KeyStream::decode(bool final) {
+void KeyStream::decode(bool final, std::size_t press_start) {
   std::string_view rest = pending_;
-  while (const std::optional<DecodedKey> decoded = decode_key(rest, final)) {
+  const auto next_key = [&]() -> std::optional<DecodedKey> {
+    const bool in_press = pending_.size() - rest.size() >= press_start;
+    if (in_press) {
+      if (const std::optional<DecodedKey> alt = decode_alt_key(rest)) return alt;
+    }
+    return decode_key(rest, final);
+  };
+  while (const std::optional<DecodedKey> decoded = next_key()) {
     keys_.push_back(decoded->key);
     rest.remove_prefix(decoded->used);
   }

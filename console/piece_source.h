@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace almanac {
 
@@ -13,8 +14,10 @@ namespace almanac {
 // stays valid until the next call.
 using PieceSource = std::function<std::string_view()>;
 
-// Opens the file at a path for its bytes piece by piece. Throws std::system_error when it
-// cannot, with no_such_file_or_directory when nothing of that name is there.
-using FileOpener = std::function<PieceSource(const std::filesystem::path&)>;
+// Opens the file at a path for its bytes piece by piece. When it cannot, it sets `error` and
+// gives no source: no_such_file_or_directory when no entry of that name can be found there
+// (none is there, or its folder cannot be searched). A miss is the usual case in the current
+// directory, so it is a value, not an exception. Reading may throw std::system_error.
+using FileOpener = std::function<PieceSource(const std::filesystem::path&, std::error_code& error)>;
 
 }  // namespace almanac

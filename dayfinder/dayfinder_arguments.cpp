@@ -7,9 +7,8 @@
 
 #include "calendar/month_argument.h"
 #include "calendar/year_class.h"
-#include "console/console.h"
-#include "console/memory_host.h"
 #include "console/number_reading.h"
+#include "console/off_screen.h"
 #include "console/text_field.h"
 #include "dayfinder/day_query.h"
 #include "dayfinder/query_answers.h"
@@ -71,10 +70,9 @@ ArgumentAnswer dayfinder_answer(std::span<const std::string> operands) {
     if (operands.size() == 1) return {{}, operands[0] + ": " + refused};
     return {{}, refused};
   }
-  MemoryHost host;
-  Console console(host, host);
-  show_result(console, query);
-  return {{console.screen()}, {}};
+  OffScreenPages off_screen;
+  off_screen.draw([&](Console& console) { show_result(console, query); });
+  return {off_screen.pages(), {}};
 }
 
 }  // namespace almanac

@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "calendar/year_class.h"
-#include "console/console.h"
-#include "console/memory_host.h"
 #include "console/number_reading.h"
+#include "console/off_screen.h"
 #include "halfyear/half_year_page.h"
 
 namespace almanac {
@@ -18,17 +17,14 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands,
   if (!listed_years.holds(year)) return refusal(year_text, listed_years.refusal());
   // In range but on no list: a fraction.
   const std::optional<ClassNumber> class_number = find_year_class(*year);
-  if (!class_number) return refusal(year_text, "is not a whole year");
+  if (!class_number) return refusal(year_text, whole_year_refusal);
   const YearLines lines = load_year_file(*class_number);
 
-  MemoryHost host;
-  Console console(host, host);
-  ArgumentAnswer answer;
+  OffScreenPages off_screen;
   for (const int page : {1, 2}) {
-    draw_half_year_page(console, page, *year, lines);
-    answer.pages.push_back(console.screen());
+    off_screen.draw([&](Console& console) { draw_half_year_page(console, page, *year, lines); });
   }
-  return answer;
+  return {off_screen.pages(), {}};
 }
 
 }  // namespace almanac

@@ -9,14 +9,19 @@
 namespace almanac {
 namespace {
 
+// A folder as a user reads it: "the current directory", or its path without a trailing slash.
+std::string folder_name(const std::filesystem::path& folder) {
+  std::filesystem::path normal = folder.lexically_normal();
+  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+  return normal == "." ? "the current directory" : normal.string();
+}
+
 // The folders as a user reads them: "the current directory, /usr/share/almanac or /opt/x".
 std::string folder_names(std::span<const std::filesystem::path> folders) {
   std::string names;
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) names += i + 1 == folders.size() ? " or " : ", ";
-    std::filesystem::path folder = folders[i].lexically_normal();
-    if (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
-    names += folder == "." ? "the current directory" : folder.string();
+    names += folder_name(folders[i]);
   }
   return names;
 }
@@ -26,25 +31,31 @@ std::string folder_names(std::span<const std::filesystem::path> folders) {
 YearLines load_year_file(std::span<const std::filesystem::path> folders, ClassNumber class_number,
                          const FileOpener& open) {
   const std::string name = year_file_name(class_number);
-  const auto fail = [&](const std::string& why) {
-    return ConsoleError::file("cannot read " + name + ": " + why);
-  };
   for (const std::filesystem::path& folder : folders) {
+    const auto fail = [&](const std::string& why) {
+      std::string what = "cannot read " + name;
+      what += " in " + folder_name(folder) + ": ";
+      return ConsoleError::file(what + why);
+    };
+    std::error_code error;
+    const PieceSource bytes = open(folder / name, error);
+    // Nothing of that name here: the next folder. An entry that cannot be read stops the search.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      continue;
+    }
+    if (error) throw fail(error_reason(error));
     YearFileReading reading;
     try {
-      reading = read_year_fields(open(folder / name));
+      reading = read_year_fields(bytes);
     } catch (const std::system_error& failure) {
-      // Nothing of that name here: the next folder. An entry that cannot be read stops the search.
-      const std::error_code code = failure.code();
-      if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
-        continue;
-      }
-      throw fail(error_reason(code));
+      throw fail(error_reason(failure.code()));
     }
     if (!reading.lines) throw fail(reading.failure);
     return std::move(*reading.lines);
   }
-  throw fail(folders.empty() ? "not found" : "not found in " + folder_names(folders));
+  throw ConsoleError::file(
+      "cannot read " + name + ": " +
+      (folders.empty() ? "not found" : "not found in " + folder_names(folders)));
 }
 
 }  // namespace almanac

@@ -5,9 +5,8 @@
 #include <optional>
 
 #include "calendar/month_argument.h"
-#include "console/console.h"
-#include "console/memory_host.h"
 #include "console/number_reading.h"
+#include "console/off_screen.h"
 #include "console/text_field.h"
 #include "monthview/month_answer.h"
 #include "monthview/year_pattern.h"
@@ -19,7 +18,7 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands) {
   const std::optional<float> year = number_answer(year_text);
   if (!monthview_years.holds(year)) return refusal(year_text, monthview_years.refusal());
   const YearPattern pattern = classify_year(*year);
-  if (pattern.kind == YearPattern::Kind::none) return refusal(year_text, "is not a whole year");
+  if (pattern.kind == YearPattern::Kind::none) return refusal(year_text, whole_year_refusal);
 
   std::vector<MonthMatch> months;
   if (operands.size() > 1) {
@@ -33,14 +32,11 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands) {
     }
   }
 
-  MemoryHost host;
-  Console console(host, host);
-  ArgumentAnswer answer;
+  OffScreenPages off_screen;
   for (const MonthMatch& month : months) {
-    draw_month_answer(console, *year, pattern, month);
-    answer.pages.push_back(console.screen());
+    off_screen.draw([&](Console& console) { draw_month_answer(console, *year, pattern, month); });
   }
-  return answer;
+  return {off_screen.pages(), {}};
 }
 
 }  // namespace almanac

@@ -18,17 +18,6 @@ bool is_executable_file(const fs::path& path) {
   return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// The PATH of the environment, or the system's default search path when it is unset, as the
-// shells and execvp use it.
-std::string environment_path() {
-  if (const char* path = std::getenv("PATH")) return path;
-  std::string path(::confstr(_CS_PATH, nullptr, 0), '\0');
-  if (path.empty()) return "/bin:/usr/bin";
-  ::confstr(_CS_PATH, path.data(), path.size());
-  path.pop_back();  // the terminating NUL
-  return path;
-}
-
 fs::path resolved(const fs::path& path) {
   std::error_code error;
   fs::path canonical = fs::canonical(path, error);
@@ -36,6 +25,15 @@ fs::path resolved(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string command_search_path() {
+  if (const char* path = std::getenv("PATH")) return path;
+  std::string path(::confstr(_CS_PATH, nullptr, 0), '\0');
+  if (path.empty()) return "/bin:/usr/bin";
+  ::confstr(_CS_PATH, path.data(), path.size());
+  path.pop_back();  // the terminating NUL
+  return path;
+}
 
 fs::path command_path(std::string_view command, std::string_view search_path) {
   if (command.empty()) return {};
@@ -58,7 +56,7 @@ fs::path executable_path(std::string_view argv0) {
   std::error_code error;
   fs::path own = fs::read_symlink("/proc/self/exe", error);
   if (!error && own.is_absolute()) return own;
-  own = command_path(argv0, environment_path());
+  own = command_path(argv0, command_search_path());
   return own.empty() ? own : resolved(own);
 }
 

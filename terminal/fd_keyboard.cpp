@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -19,8 +18,7 @@ namespace {
 constexpr Key ctrl_z = Key::character('\x1a');
 
 KeyStream::Time now() {
-  return std::chrono::duration_cast<KeyStream::Time>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return KeyStream::time_at(std::chrono::steady_clock::now());
 }
 
 }  // namespace
@@ -36,7 +34,10 @@ std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered
   for (;;) {
     if (const std::optional<Key> key = keys_.next(now())) {
-      if (*key != ctrl_z || !events_.suspend) return key;
+      if (*key != ctrl_z || !events_.suspend) {
+        if (*key != Key::interrupt && events_.typed_blind && events_.typed_blind()) continue;
+        return key;
+      }
       events_.suspend();
       take_signals();  // the SIGCONT: the terminal is taken again before any key after the stop
       continue;
@@ -48,12 +49,8 @@ std::optional<Key> FdKeyboard::next_key() {
 
 void FdKeyboard::wait_for_input() {
   for (;;) {
-    int timeout = -1;
-    if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
-      timeout = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
-    }
     pollfd fds[2] = {{fd_, POLLIN, 0}, {signals_ ? signals_->fd() : -1, POLLIN, 0}};
-    const int ready = poll(fds, 2, timeout);
+    const int ready = poll(fds, 2, keys_.wait_ms(now()));
     if (ready == 0) return;  // the deadline: the key stream resolves what it holds
     if (ready < 0) {
       if (errno == EINTR) continue;
@@ -107,7 +104,8 @@ void FdKeyboard::read_some() {
   for (;;) {
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n > 0) {
-      keys_.feed({buffer, static_cast<std::size_t>(n)}, now());
+      // A terminal's read is made as each key comes, so it holds what one key press sent.
+      keys_.feed({buffer, static_cast<std::size_t>(n)}, now(), on_terminal_);
       return;
     }
     if (n < 0 && errno == EINTR) continue;

@@ -19,6 +19,9 @@ struct TerminalEvents {
   std::function<void()> suspend;
   // SIGCONT: the terminal may have been set otherwise while the program was stopped.
   std::function<void()> continued;
+  // Whether keys are typed blind now (the window shows a notice, not the screen): they are
+  // dropped, but for Ctrl-C.
+  std::function<bool()> typed_blind;
 };
 
 class FdKeyboard : public Keyboard, public InputWatch {

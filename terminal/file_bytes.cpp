@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,13 +12,20 @@
 
 namespace almanac {
 
-FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch)
+// An entry that cannot be looked at is as good as none there: the folder may not be searched.
+// One that can, but may not be read, keeps its permission denied.
+FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error)
     : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), watch_(watch) {
-  if (fd_ < 0) throw std::system_error(errno, std::generic_category());
+  error.clear();
+  if (fd_ >= 0) return;
+  int reason = errno;
+  struct stat entry {};
+  if (reason == EACCES && ::stat(path.c_str(), &entry) != 0 && errno == EACCES) reason = ENOENT;
+  error = std::error_code(reason, std::generic_category());
 }
 
 FileBytes::~FileBytes() {
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 // The wait comes first: a FIFO that no writer has opened yet reads as its end, but only turns
@@ -41,8 +49,9 @@ std::string_view FileBytes::next_piece() {
 }
 
 FileOpener file_opener(InputWatch* watch) {
-  return [watch](const std::filesystem::path& path) -> PieceSource {
-    auto file = std::make_shared<FileBytes>(path, watch);
+  return [watch](const std::filesystem::path& path, std::error_code& error) -> PieceSource {
+    auto file = std::make_shared<FileBytes>(path, watch, error);
+    if (error) return {};
     return [file] { return file->next_piece(); };
   };
 }

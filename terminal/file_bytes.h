@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "console/piece_source.h"
 
@@ -26,9 +27,10 @@ class InputWatch {
 // A file opened for reading, piece by piece, and closed when done with.
 class FileBytes {
  public:
-  // Throws std::system_error with the reason when it cannot be opened: no_such_file_or_directory
-  // when nothing of that name is there. watch may be null: the waits then watch the file alone.
-  FileBytes(const std::filesystem::path& path, InputWatch* watch);
+  // Sets `error` when the file cannot be opened, and then holds no file:
+  // no_such_file_or_directory when no entry of that name can be found, as none is there or its
+  // folder may not be searched. watch may be null: the waits then watch the file alone.
+  FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error);
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
@@ -43,8 +45,8 @@ class FileBytes {
   char buffer_[4096];
 };
 
-// Opens a file as FileBytes does, its waits watched by `watch` (which may be null).
-using FileOpener = std::function<PieceSource(const std::filesystem::path&)>;
+// Opens a file as FileBytes does, its waits watched by `watch` (which may be null); no source
+// and `error` set when it cannot.
 FileOpener file_opener(InputWatch* watch);
 
 }  // namespace almanac

@@ -10,7 +10,6 @@
 #include <cstddef>
 
 #include "console/argument_answer.h"
-#include "console/page_text.h"
 #include "terminal/fd_sink.h"
 #include "terminal/version.h"
 
@@ -91,6 +90,10 @@ std::string help_text(const ProgramInfo& info) {
               "  e.g. " + name + " " + std::string(form.example) + "\n";
     }
     if (!info.operand_notes.empty()) text += "\n" + std::string(info.operand_notes) + "\n";
+    text +=
+        "\nEach argument is read as a typed answer would be, but whole: a control\n"
+        "character in it (Tab, DEL) stays in it, where a typed one is ignored, and it\n"
+        "may be longer than the 255 characters a typed answer holds.\n";
   }
   text +=
       "\nOptions:\n"
@@ -111,9 +114,10 @@ std::string version_text(const ProgramInfo& info) {
 }
 
 // The two lines for stderr after a mistake.
-std::string mistake_text(const ProgramInfo& info, const std::string& mistake) {
+std::string mistake_text(const ProgramInfo& info, const std::string& mistake, bool utf8) {
   const std::string name(info.name);
-  return name + ": " + on_one_line(mistake) + "\nTry '" + name + " --help' for more information.\n";
+  return name + ": " + on_one_line(mistake, utf8) + "\nTry '" + name +
+         " --help' for more information.\n";
 }
 
 }  // namespace
@@ -155,20 +159,13 @@ int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerF
     case CommandLine::Action::version:
       return write_out(info, version_text(info));
     case CommandLine::Action::mistake:
-      return write_err(mistake_text(info, command.mistake), 2);
+      return write_err(mistake_text(info, command.mistake, utf8), 2);
     default:
       break;
   }
-  try {
-    const ArgumentAnswer answer = answers(command.operands);
-    if (!answer.refusal.empty()) {
-      return write_err(std::string(info.name) + ": " + answer.refusal + "\n", 1);
-    }
-    return write_out(info, pages_text(answer.pages, utf8));
-  } catch (const std::exception& error) {
-    // A year file that cannot be read, say.
-    return write_err(std::string(info.name) + ": " + error.what() + "\n", 1);
-  }
+  const AnswerText answer = answer_text(info.name, answers, command.operands, utf8);
+  if (answer.status != 0) return write_err(answer.report + "\n", answer.status);
+  return write_out(info, answer.text);
 }
 
 }  // namespace almanac

@@ -1,14 +1,13 @@
-// The program edge: the command line, the trap and the exit status, around a terminal session.
+// The program edge: the command line, and the terminal session run through the trap.
 #include "terminal/program.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <optional>
 #include <string>
 
-#include "console/console_error.h"
+#include "console/trap.h"
 #include "terminal/fd_sink.h"
 #include "terminal/options.h"
 #include "terminal/terminal_session.h"
@@ -36,43 +35,18 @@ void hold_closed_standard_files() {
   }
 }
 
-int exit_status(const ConsoleError& error) {
-  switch (error.kind()) {
-    case ConsoleError::Kind::interrupted:
-      return 130;
-    case ConsoleError::Kind::signal:
-      return 128 + error.signal_number();
-    default:
-      return 1;
-  }
-}
-
-// Runs the dialogue in a session on the standard files. Returns the exit status, and in
-// `report` the line for stderr, if any. The session is gone, and the terminal restored, by the
-// time the line is written.
-int run_session(const ProgramInfo& info, const std::function<void(Console&, InputWatch&)>& dialogue,
-                std::string& report) {
+// Runs the dialogue in a session on the standard files, through the trap. The session is gone,
+// and the terminal restored, by the time the trap's line is written.
+RunEnd run_session(const ProgramInfo& info,
+                   const std::function<void(Console&, InputWatch&)>& dialogue) {
   TerminalSession session{std::string(info.name)};
-  try {
-    dialogue(session.console(), session.watch());
-    session.end_normally();
-    return 0;
-  } catch (const ConsoleError& error) {
-    session.end_kept();
-    // Whatever failed after a signal to end the program (a read or open it broke off) ends
-    // as that signal.
-    if (const std::optional<int> ending = session.ending_signal()) return 128 + *ending;
-    const auto kind = error.kind();
-    if (kind != ConsoleError::Kind::interrupted && kind != ConsoleError::Kind::signal) {
-      report = std::string(info.name) + ": " + error.what() + "\n";
-    }
-    return exit_status(error);
-  } catch (const std::exception& error) {
-    // Not one of the console's errors, but the terminal is restored all the same.
-    session.end_kept();
-    report = std::string(info.name) + ": " + error.what() + "\n";
-    return 1;
-  }
+  return run_trapped(info.name,
+                     [&] {
+                       dialogue(session.console(), session.watch());
+                       session.end_normally();
+                     },
+                     {.keep_screen = [&] { session.end_kept(); },
+                      .ending_signal = [&] { return session.ending_signal(); }});
 }
 
 }  // namespace
@@ -91,17 +65,17 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
   if (command.action != CommandLine::Action::dialogue) {
     return carry_out(info, command, answers, locale_is_utf8());
   }
-  std::string report;
-  int status = 1;
+  RunEnd end{1, {}};
   try {
-    status = run_session(info, dialogue, report);
+    end = run_session(info, dialogue);
   } catch (const std::exception& error) {
     // The run could not begin (no descriptor left for the signal pipe, say); whatever it had
     // set up is undone by now.
-    report = std::string(info.name) + ": " + error.what() + "\n";
+    end.report = std::string(info.name) + ": " + error.what();
   }
-  write_to_stderr(report);
-  return status;
+  // On one line, and with nothing in it that the terminal would act on.
+  if (!end.report.empty()) write_to_stderr(on_one_line(end.report, locale_is_utf8()) + "\n");
+  return end.status;
 }
 
 }  // namespace almanac

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +25,14 @@ struct ProgramInfo {
   std::string_view operand_notes{};   // what the operands may be, for --help
 };
 
-// The pages of the answers given as operands, one of the counts the forms take.
-using AnswerForms = std::function<ArgumentAnswer(std::span<const std::string> operands)>;
-
 // With operands, prints the pages of the answers as text and ends, the terminal left alone;
 // --help and --version print their text. Without, runs the dialogue on a console bound to the
 // terminal when stdin and stdout are terminals, and to plain pages on stdout otherwise. The
-// dialogue returns after end_program for a normal end. The trap lives here: a ConsoleError ends the
-// run with the screen kept, the terminal restored and one line on stderr. Returns the exit status:
-// 0 normal end, 1 error or end of input, 130 Ctrl-C or SIGINT, 128+N another signal N, 2 bad
-// options or a wrong number of operands. A refused answer ends with 1 and its line on stderr.
+// dialogue returns after end_program for a normal end. It runs through the trap (console/trap.h):
+// a ConsoleError ends the run with the screen kept, the terminal restored and one line on stderr.
+// Returns the exit status: 0 normal end, 1 error or end of input, 130 Ctrl-C or SIGINT, 128+N
+// another signal N, 2 bad options or a wrong number of operands. A refused answer ends with 1 and
+// its line on stderr.
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue, const AnswerForms& answers = {});
 

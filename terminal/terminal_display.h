@@ -32,6 +32,9 @@ class TerminalDisplay : public Display {
   // whole.
   void window_changed();
 
+  // Whether the window shows the notice, not the screen: keys typed now were typed unseen.
+  bool shows_notice() const { return shows_ == Shows::notice; }
+
   // Before the program stops: default colours and the cursor on a fresh line below the screen,
   // where the shell goes on. The next show draws the whole screen again.
   void give_back();

@@ -102,7 +102,13 @@ Display& TerminalSession::display() {
 
 TerminalEvents TerminalSession::events() {
   TerminalEvents events;
-  if (start_.output == Output::screen) events.window_changed = [this] { window_changed(); };
+  if (start_.output == Output::screen) {
+    events.window_changed = [this] { window_changed(); };
+    events.typed_blind = [this] {
+      const auto* terminal = std::get_if<TerminalDisplay>(&display_);
+      return terminal && terminal->shows_notice();
+    };
+  }
   if (signals_.job_control()) {
     events.suspend = [this] { suspend(); };
     events.continued = [this] { resume(); };

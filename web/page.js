@@ -1,9 +1,11 @@
 // The page: a terminal of 80 x 25 cells in the PC palette, the program the address names
-// running in it, and what the page tells when that program ends.
+// running in it, and what the page tells when that program ends; or the answer the address
+// gives, as text.
 import { Terminal } from './xterm/xterm.mjs';
+import { read_address } from './address.js';
 import { choose_renderer } from './renderer.js';
-
-const programs = ['monthview', 'halfyear', 'dayfinder'];
+import { screen_reader } from './screen_reader.js';
+import { attach_touch_keys } from './touch.js';
 
 // The PC text palette, in the terminal's colour order (ANSI: black, red, green, yellow, blue,
 // magenta, cyan, white, then the bright ones).
@@ -17,22 +19,30 @@ const theme = {
 // The terminal's colour number 0..15 back to the PC colour it shows.
 const pc_colour_of = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15];
 
+const program_view = document.getElementById('program');
+const answer_view = document.getElementById('answer');
 const status_line = document.getElementById('status');
 const again = document.getElementById('again');
 
-// Bytes typed into the terminal, waiting for the program to take them.
+// Bytes typed into the terminal, one entry for each key press (or paste), waiting for the
+// program to take them: the program takes one at a time, so that it tells Alt+x from Escape, x.
 const typed = [];
 let waiting = null;  // the program's pending wait for bytes, when there is one
 let stopping = false;  // the page ends the running program: it gets no more keys
+let reader = null;  // what a screen reader hears of the screens
 
 function take_bytes(size, timeout_ms) {
   return new Promise((resolve) => {
     const hand_over = () => {
       waiting = null;
       if (stopping) return resolve(null);
-      resolve(Uint8Array.from(typed.splice(0, size)));
+      if (typed.length === 0) return resolve(new Uint8Array(0));  // the time ran out
+      const press = typed[0];
+      if (press.length <= size) typed.shift(); else typed[0] = press.subarray(size);
+      resolve(press.slice(0, size));
     };
     if (stopping || typed.length > 0) return hand_over();
+    reader?.settled();
     waiting = hand_over;
     if (timeout_ms >= 0) {
       setTimeout(() => { if (waiting === hand_over) hand_over(); }, timeout_ms);
@@ -40,8 +50,16 @@ function take_bytes(size, timeout_ms) {
   });
 }
 
-function wake() {
+// Hands bytes to the running program; nothing when none runs.
+function send(bytes) {
+  if (!running || stopping || bytes.length === 0) return;
+  typed.push(bytes);
+  reader?.keys(bytes);
   if (waiting) waiting();
+}
+
+function clear_typed() {
+  typed.length = 0;
 }
 
 await document.fonts.load('18px "Almanac Mono"');
@@ -59,10 +77,31 @@ const terminal = new Terminal({
 terminal.open(document.getElementById('terminal'));
 choose_renderer(terminal);
 const encoder = new TextEncoder();
-terminal.onData((data) => {
-  typed.push(...encoder.encode(data));
-  wake();
-});
+terminal.onData((data) => send(encoder.encode(data)));
+attach_touch_keys(document.getElementById('touch'), send);
+reader = screen_reader(terminal, document.getElementById('screen-text'));
+
+// The terminal keeps its 80 x 25 cells and takes the width there is, up to 18 px type.
+function fit_terminal() {
+  const box = document.getElementById('terminal');
+  const room = program_view.clientWidth;
+  if (room === 0) return;  // hidden: fitted when shown
+  const screen = box.querySelector('.xterm-screen');
+  const padding = box.offsetWidth - screen.offsetWidth;
+  let size = 18;
+  terminal.options.fontSize = size;
+  const width = screen.offsetWidth;
+  if (width + padding <= room) return;
+  // The cell width rounds to whole device pixels, so start from the proportion and step down.
+  size = Math.floor((18 * (room - padding) / width) * 4) / 4;
+  terminal.options.fontSize = size;
+  while (size > 4 && screen.offsetWidth + padding > room) {
+    size -= 0.25;
+    terminal.options.fontSize = size;
+  }
+}
+fit_terminal();
+window.addEventListener('resize', fit_terminal);
 
 let report = '';
 let first_screen = true;
@@ -110,56 +149,90 @@ function how_it_ended(name, status) {
   return `${name} ended with exit status ${status}${report ? `: ${report}` : '.'}`;
 }
 
-let running = null;  // the promise of the running program's exit status
-let wanted = null;   // the program to start once the running one has ended
+let running = null;  // the running program: its name and the promise of its end
 
-async function start(name) {
+const sentences = (...texts) => texts.filter((text) => text !== '').join(' ');
+
+function mark_link(name) {
   for (const link of document.querySelectorAll('nav a')) {
     if (link.hash === `#${name}`) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
   }
+}
+
+// Starts a program in the terminal; `before` is what the status says first.
+function start(name, before = '') {
+  mark_link(name);
+  answer_view.hidden = true;
+  program_view.hidden = false;
+  fit_terminal();
   again.hidden = true;
-  status_line.textContent = `${name} is running. Ctrl-C ends it.`;
+  status_line.textContent = sentences(before, `${name} is running. Ctrl-C ends it.`);
   report = '';
-  typed.length = 0;
+  clear_typed();
   stopping = false;
+  reader.reset();
   terminal.reset();
-  terminal.focus();
-  running = almanac.ccall('almanac_run', 'number', ['string'], [name], { async: true });
-  const status = await running;
-  running = null;
-  if (wanted) {
-    const next = wanted;
-    wanted = null;
-    return start(next);
-  }
-  status_line.textContent = how_it_ended(name, status);
-  again.textContent = `Start ${name} again`;
-  again.onclick = () => start(name);
-  again.hidden = false;
-  again.focus();
+  // On a phone the focus would open its keyboard over the screen: a tap there does that.
+  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
+  const run = { name, stopped: false };
+  running = run;
+  run.ended = almanac.ccall('almanac_run', 'number', ['string'], [name], { async: true })
+    .then((status) => {
+      running = null;
+      stopping = false;
+      if (run.stopped) return;
+      reader.settled();
+      status_line.textContent = how_it_ended(name, status);
+      again.textContent = `Start ${name} again`;
+      again.onclick = () => start(name);
+      again.hidden = false;
+      again.focus();
+    });
 }
 
-// The address names the program; a new one ends the running program and starts that one.
-function program_of_address() {
-  const name = location.hash.slice(1);
-  return name === '' ? programs[0] : name;
+// Ends the running program, as its input ending would; resolves with what the status says of
+// it, once it has ended.
+async function stop() {
+  if (!running) return '';
+  const run = running;
+  run.stopped = true;
+  stopping = true;
+  if (waiting) waiting();
+  await run.ended;
+  return `${run.name} was ended by the change of address.`;
 }
 
-function follow_address() {
-  const name = program_of_address();
-  if (!programs.includes(name)) {
-    status_line.textContent = `There is no program named "${name}": choose one above.`;
-    return;
+// The address names a program to start, or an answer to show. A new one ends the running
+// program first, as a link does.
+async function follow_address() {
+  const hash = location.hash;
+  const address = read_address(hash);
+  const ended = await stop();
+  again.hidden = true;
+  if (address.mistake) {
+    mark_link(null);
+    answer_view.hidden = true;
+    program_view.hidden = false;
+    status_line.textContent = sentences(ended, address.mistake);
+  } else if (address.operands) {
+    mark_link(address.program);
+    program_view.hidden = true;
+    answer_view.hidden = false;
+    // Fetched only when an address asks for an answer: a visit to the terminal needs none of it.
+    const { show_answer } = await import('./answer.js');
+    show_answer(almanac, answer_view, address.program, address.operands);
+    status_line.textContent = ended;
+  } else {
+    start(address.program, ended);
   }
-  if (running) {
-    wanted = name;
-    stopping = true;
-    wake();
-    return;
-  }
-  start(name);
+  window.almanacFollowed = hash;  // for tests: the address the page has followed
 }
 
-window.addEventListener('hashchange', follow_address);
-follow_address();
+// One address at a time: each waits until the one before has ended its program.
+let following = Promise.resolve();
+function on_address() {
+  following = following.then(follow_address);
+}
+window.addEventListener('hashchange', on_address);
+on_address();

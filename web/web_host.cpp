@@ -4,7 +4,6 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -12,8 +11,7 @@ namespace almanac {
 namespace {
 
 KeyStream::Time now() {
-  return std::chrono::duration_cast<KeyStream::Time>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return KeyStream::time_at(std::chrono::steady_clock::now());
 }
 
 // clang-format off
@@ -21,8 +19,8 @@ EM_JS(void, page_write, (const char* bytes, int size), {
   Module.almanacWrite(HEAPU8.slice(bytes, bytes + size));
 });
 
-// Copies up to `size` typed bytes into `buffer`: their count, 0 when timeout_ms (if not
-// negative) ran out first, -1 when the page stops the program.
+// Copies up to `size` bytes of one key press (or paste) into `buffer`: their count, 0 when
+// timeout_ms (if not negative) ran out first, -1 when the page stops the program.
 EM_ASYNC_JS(int, page_wait_bytes, (char* buffer, int size, int timeout_ms), {
   const bytes = await Module.almanacTakeBytes(size, timeout_ms);
   if (bytes === null) return -1;
@@ -33,9 +31,16 @@ EM_ASYNC_JS(int, page_wait_bytes, (char* buffer, int size, int timeout_ms), {
 
 }  // namespace
 
-void PageDisplay::show(const Screen& screen, Moment) {
+void PageDisplay::show(const Screen& screen, Moment moment) {
+  undrawn_ = screen;
+  if (moment == Moment::busy || moment == Moment::end) draw();
+}
+
+void PageDisplay::draw() {
+  if (!undrawn_) return;
   std::string bytes;
-  renderer_.render(screen, bytes);
+  renderer_.render(*undrawn_, bytes);
+  undrawn_.reset();
   page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
@@ -48,16 +53,13 @@ std::optional<Key> PageKeyboard::next_key() {
 }
 
 void PageKeyboard::wait_for_bytes() {
-  int timeout_ms = -1;
-  if (const std::optional<KeyStream::Time> deadline = keys_.deadline()) {
-    timeout_ms = static_cast<int>(std::max<KeyStream::Time::rep>(0, (*deadline - now()).count()));
-  }
+  display_.draw();
   char buffer[256];
-  const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), timeout_ms);
+  const int got = page_wait_bytes(buffer, static_cast<int>(sizeof buffer), keys_.wait_ms(now()));
   if (got < 0) {
     keys_.end();
   } else if (got > 0) {
-    keys_.feed({buffer, static_cast<std::size_t>(got)}, now());
+    keys_.feed({buffer, static_cast<std::size_t>(got)}, now(), true);  // one key press's bytes
   }
 }
 

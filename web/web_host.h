@@ -12,26 +12,35 @@
 
 namespace almanac {
 
-// The page's terminal: 80 x 25, UTF-8, and nothing else on it. Every screen is drawn, the last
-// one included, so the page keeps what a program showed when it ended.
+// The page's terminal: 80 x 25, UTF-8, and nothing else on it. A screen is drawn once the
+// program waits for bytes (or ends, or works on with a message): keys typed ahead, a paste of a
+// megabyte say, then cost one frame for each read of the keyboard, not one for each key. The
+// last screen is drawn too, so the page keeps what a program showed when it ended.
 class PageDisplay : public Display {
  public:
   void show(const Screen& screen, Moment moment) override;
+  // Draws the screen last shown, if it is not drawn yet.
+  void draw();
 
  private:
   FrameRenderer renderer_{true};
+  std::optional<Screen> undrawn_;
 };
 
 // Keys typed into the page's terminal.
 class PageKeyboard : public Keyboard {
  public:
+  explicit PageKeyboard(PageDisplay& display) : display_(display) {}
+
   // The next key; nothing once the page stops the program (it starts another).
   std::optional<Key> next_key() override;
 
  private:
-  // Waits for typed bytes, or for the key stream's deadline when it has one.
+  // Waits for typed bytes, or for the key stream's deadline when it has one, with the screen
+  // drawn first.
   void wait_for_bytes();
 
+  PageDisplay& display_;
   KeyStream keys_{true};
 };
 

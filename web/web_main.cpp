@@ -1,26 +1,29 @@
 // The browser edition's entry: the page names a program, and its dialogue runs on the page's
-// terminal with the same trap and exit statuses as on a real terminal.
+// terminal with the same trap and exit statuses as on a real terminal; or the page's address
+// gives a program's operands, and the page shows what the command line prints for them.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
+#include "console/argument_answer.h"
 #include "console/console.h"
 #include "console/console_error.h"
+#include "console/trap.h"
+#include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
+#include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "halfyear/year_file_host.h"
+#include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
+#include "terminal/file_bytes.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -31,31 +34,22 @@ namespace {
 EM_JS(void, page_report, (const char* text), {
   Module.almanacReport(UTF8ToString(text));
 });
+// What the command line would print for an answer given by address, as its bytes.
+EM_JS(void, page_answer, (const char* text, int size), {
+  Module.almanacAnswer(HEAPU8.slice(text, text + size));
+});
 // clang-format on
 
-// A file of the virtual file system, piece by piece. Its files are in memory: a read never
-// waits, so there is no keyboard to watch meanwhile.
-PieceSource file_in_memory(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::system_error(errno, std::generic_category());
-  const std::shared_ptr<int> file(new int(fd), [](const int* held) {
-    ::close(*held);
-    delete held;
-  });
-  auto buffer = std::make_shared<std::array<char, 4096>>();
-  return [file, buffer]() -> std::string_view {
-    const ssize_t got = ::read(*file, buffer->data(), buffer->size());
-    if (got < 0) throw std::system_error(errno, std::generic_category());
-    return {buffer->data(), static_cast<std::size_t>(got)};
-  };
+// The year lines of a class, from the year files embedded in the virtual file system's current
+// directory. Its files are in memory: a read never waits, so there is no keyboard to watch
+// meanwhile.
+YearLines embedded_year_lines(ClassNumber class_number) {
+  const std::filesystem::path here[] = {"."};
+  return load_year_file(here, class_number, file_opener(nullptr));
 }
 
-// The year files are embedded in the virtual file system's current directory.
 void halfyear_from_embedded_files(Console& console) {
-  const std::filesystem::path here[] = {"."};
-  halfyear_dialogue(console, [&](ClassNumber class_number) {
-    return load_year_file(here, class_number, file_in_memory);
-  });
+  halfyear_dialogue(console, embedded_year_lines);
 }
 
 std::function<void(Console&)> dialogue_named(std::string_view name) {
@@ -63,15 +57,6 @@ std::function<void(Console&)> dialogue_named(std::string_view name) {
   if (name == "halfyear") return halfyear_from_embedded_files;
   if (name == "dayfinder") return dayfinder_dialogue;
   return {};
-}
-
-int status_of(const ConsoleError& error) {
-  switch (error.kind()) {
-    case ConsoleError::Kind::interrupted:
-      return 130;
-    default:
-      return 1;
-  }
 }
 
 // The screen shown as it stands when the trap ends a run.
@@ -90,22 +75,60 @@ int run(std::string_view name) {
     return 2;
   }
   PageDisplay display;
-  PageKeyboard keyboard;
+  PageKeyboard keyboard(display);
   Console console(display, keyboard);
-  try {
-    dialogue(console);
-    return 0;
-  } catch (const ConsoleError& error) {
-    show_last_screen(console);
-    if (error.kind() != ConsoleError::Kind::interrupted) {
-      page_report((std::string(name) + ": " + error.what()).c_str());
-    }
-    return status_of(error);
-  } catch (const std::exception& error) {
-    show_last_screen(console);
-    page_report((std::string(name) + ": " + error.what()).c_str());
-    return 1;
+  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+                                 {.keep_screen = [&] { show_last_screen(console); }});
+  if (!end.report.empty()) page_report(end.report.c_str());
+  return end.status;
+}
+
+// A program's argument forms as its main() gives them: the counts of operands they take, and
+// their answers.
+struct PageAnswers {
+  std::vector<std::size_t> counts;
+  AnswerForms answers;
+};
+
+PageAnswers page_answers_named(std::string_view name) {
+  if (name == "monthview") return {{1, 2}, monthview_answer};
+  if (name == "halfyear") {
+    return {{1}, [](std::span<const std::string> operands) {
+              return halfyear_answer(operands, embedded_year_lines);
+            }};
   }
+  if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
+  return {};
+}
+
+// A count of operands that no form takes, in the words of the command line (terminal/options.cpp);
+// empty when one does.
+std::string operand_count_mistake(const PageAnswers& forms, std::span<const std::string> operands) {
+  std::size_t most = 0;
+  for (const std::size_t count : forms.counts) {
+    if (count == operands.size()) return {};
+    most = std::max(most, count);
+  }
+  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most], true) + "'";
+  return "missing operand after '" + on_one_line(operands.back(), true) + "'";
+}
+
+struct PrintedAnswer {
+  int status;
+  std::string text;
+};
+
+// What the command line prints for the operands, and its exit status: the pages (0), or the
+// line it writes on standard error for a refused operand (1) or a count no form takes (2).
+PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
+  const PageAnswers forms = page_answers_named(name);
+  if (!forms.answers) return {2, "no program named " + on_one_line(name, true) + "\n"};
+  if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
+    return {2, std::string(name) + ": " + mistake + "\n"};
+  }
+  const AnswerText answer = answer_text(name, forms.answers, operands, true);
+  if (answer.status != 0) return {answer.status, answer.report + "\n"};
+  return {0, answer.text};
 }
 
 }  // namespace
@@ -114,4 +137,17 @@ int run(std::string_view name) {
 // Runs the named program to its end; the page awaits the exit status.
 extern "C" EMSCRIPTEN_KEEPALIVE int almanac_run(const char* name) {
   return almanac::run(name);
+}
+
+// The answer the command line gives for `count` operands, each ended by a NUL byte as in argv:
+// its text goes to the page, its exit status comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE int almanac_answer(const char* name, const char* operands,
+                                                   int count) {
+  std::vector<std::string> words;
+  for (const char* word = operands; count-- > 0; word += words.back().size() + 1) {
+    words.emplace_back(word);
+  }
+  const almanac::PrintedAnswer answer = almanac::printed_answer(name, words);
+  almanac::page_answer(answer.text.data(), static_cast<int>(answer.text.size()));
+  return answer.status;
 }

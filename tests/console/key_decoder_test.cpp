@@ -104,6 +104,16 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
   }
 }
 
+// Right after ESC [, each parameter or intermediate byte (0x20..0x3F) continues the sequence,
+// '$' among them, which ends rxvt's keys only after a parameter: with a final letter, one key.
+TEST(KeyDecoder, AnyParameterOrIntermediateByteAfterCsiContinuesIt) {
+  for (int b = 0x20; b <= 0x3F; ++b) {
+    const std::string bytes = std::string("\x1b[") + static_cast<char>(b) + "Ax";
+    SCOPED_TRACE(bytes.substr(2, 1));
+    EXPECT_EQ(decode_key(bytes, false), key(Key::no_code, 4));
+  }
+}
+
 // Decoding a whole input to its end loses no byte and never stops early.
 TEST(KeyDecoder, ResolvesAWholeInput) {
   struct Case {

@@ -25,6 +25,16 @@ std::vector<Key> keys_of(std::string_view text) {
   return keys;
 }
 
+std::vector<Key> operator+(std::vector<Key> keys, Key key) {
+  keys.push_back(key);
+  return keys;
+}
+
+std::vector<Key> operator+(std::vector<Key> keys, const std::vector<Key>& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
 const std::string long_sequence = [] {
   std::string text = "\x1b[";
   for (int i = 0; i < 100; ++i) text += "1;";
@@ -70,6 +80,51 @@ TEST(KeyStream, AssemblesKeysAcrossFeedsAndWaits) {
   }
 }
 
+// One key press that sends ESC and a printable byte is an Alt key: one key with no code. Bytes
+// of separate presses, and a pipe's bytes, are keys as they stand: ESC and then the byte.
+TEST(KeyStream, EscapeAndAPrintableByteInOneKeyPressIsAnAltKey) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> presses;  // each fed 10 ms after the one before
+    bool one_press;                    // each feed is what one key press sent
+    std::vector<Key> keys;
+  };
+  const Key escape = Key::escape;
+  const Case cases[] = {
+      {"Alt+x", {"\x1bx"}, true, {Key::no_code}},
+      {"Alt+Space", {"\x1b "}, true, {Key::no_code}},
+      {"Alt+~", {"\x1b~"}, true, {Key::no_code}},
+      {"typed, then Alt+x",
+       {"20", "\x1bx", "00"},
+       true,
+       keys_of("20") + Key::no_code + keys_of("00")},
+      {"ESC [ still starts a sequence", {"\x1b[D"}, true, {Key::cursor_left}},
+      {"ESC O still starts a sequence", {"\x1bOD"}, true, {Key::cursor_left}},
+      {"Escape, then x", {"\x1b", "x"}, true, {escape, Key::character('x')}},
+      {"ESC and a control byte", {"\x1b\r"}, true, {escape, Key::enter}},
+      {"ESC and DEL", {"\x1b\x7f"}, true, {escape, Key::backspace}},
+      {"a pipe",
+       {"2222\x1b"
+        "1990"},
+       false,
+       keys_of("2222") + escape + keys_of("1990")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    KeyStream stream(true);
+    std::vector<Key> keys;
+    int at_ms = 0;
+    for (const std::string& press : c.presses) {
+      stream.feed(press, Time{at_ms}, c.one_press);
+      while (const std::optional<Key> key = stream.next(Time{at_ms})) keys.push_back(*key);
+      at_ms += 10;
+    }
+    stream.end();
+    while (const std::optional<Key> key = stream.next(Time{at_ms})) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys);
+  }
+}
+
 // A long sequence fed a byte at a time is one key too, and is held in a few bytes meanwhile.
 TEST(KeyStream, ALongSequenceSplitAtEveryByteIsOneKey) {
   KeyStream stream(true);
@@ -84,15 +139,21 @@ TEST(KeyStream, ALongSequenceSplitAtEveryByteIsOneKey) {
   EXPECT_FALSE(stream.deadline());
 }
 
+// The deadline, and the wait for bytes a host makes: up to it, none once it has passed, and
+// without a limit when there is no deadline.
 TEST(KeyStream, SaysWhenItsUnfinishedBytesResolve) {
   KeyStream stream(true);
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{0}), -1);
   stream.feed("\x1b", Time{100});
   EXPECT_EQ(stream.deadline(), Time{150});
+  EXPECT_EQ(stream.wait_ms(Time{110}), 40);
+  EXPECT_EQ(stream.wait_ms(Time{200}), 0);
   stream.feed("[", Time{120});
   EXPECT_EQ(stream.deadline(), Time{1120});
   stream.feed("A", Time{130});
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{130}), -1);
 }
 
 // Bytes of a pipe wait for the next byte or the end, however long it takes.
@@ -100,6 +161,7 @@ TEST(KeyStream, UntimedBytesResolveAtTheEndOnly) {
   KeyStream stream(false);
   stream.feed("\x1b", Time{0});
   EXPECT_FALSE(stream.deadline());
+  EXPECT_EQ(stream.wait_ms(Time{0}), -1);
   EXPECT_FALSE(stream.next(Time{100000}));
   stream.feed("\x03\x1b[", Time{100000});
   EXPECT_TRUE(stream.holds_interrupt());

@@ -96,6 +96,8 @@ TEST(ScanNumberTest, ReadsSixteenBitNumbersInOtherBases) {
       {"&H7FFF", 32767},
       {"&H8000", -32768},
       {"&H10000", 0},
+      {"&H107D0", 0},  // beyond 16 bits, though its low 16 bits read 2000
+      {"&B10000011111010000", 0},
       {"&H000000FF", 255},
       {"&HFFG", 255},
       {"&H", 0},

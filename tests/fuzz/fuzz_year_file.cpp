@@ -1,5 +1,5 @@
 // Any file bytes give either the 24 fields of a year file or a reason why not, never both and
-// never a field longer than a field may be; and the same whatever pieces the file comes in.
+// never a field that could be no week row; and the same whatever pieces the file comes in.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.lines.has_value() == !reading.failure.empty()) std::abort();
   if (reading.lines) {
     for (const std::string& line : *reading.lines) {
-      if (line.size() > almanac::max_field_length) std::abort();
+      if (line.size() > almanac::year_file_line_width) std::abort();
+      for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127) std::abort();
+      }
     }
   }
 

@@ -11,6 +11,7 @@
 
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace almanac {
@@ -81,10 +82,20 @@ TEST_F(HalfyearArguments, AYearFileThatCannotBeReadEndsWithItsLine) {
     if (short_file) std::ofstream(folder.path() / "YEAR11.DAT") << "\"1\"\n";
     const ProgramRun run = run_binary(binary.string(), "", {"1990"}, folder.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("halfyear: cannot read YEAR11.DAT: ", 0), 0u) << run.err;
+    const std::string start =
+        short_file ? "halfyear: cannot read YEAR11.DAT in the current directory: the file ends"
+                   : "halfyear: cannot read YEAR11.DAT: not found in the current directory";
+    EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+// The whole help text: every form with its example, the operand notes, no stray blank line.
+TEST_F(HalfyearArguments, TheHelpTextIsTheFixture) {
+  const ProgramRun help = run_binary(HALFYEAR_BINARY, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(matches_text_fixture(help.out, "help-halfyear.txt"));
 }
 
 }  // namespace

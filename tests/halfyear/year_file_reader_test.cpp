@@ -51,50 +51,45 @@ YearLines as_year_lines(const Lines& lines) {
   return year_lines;
 }
 
-const std::string digits = [] {
-  std::string text;
-  for (int i = 0; i < 30; ++i) text += "0123456789";
-  return text;
-}();
-
 struct ReaderCase {
   std::string file;     // under tests/halfyear/files, or a device; empty for a directory
   Lines lines;          // what is read, when the file is readable
-  std::string failure;  // the error otherwise
+  std::string failure;  // why not otherwise, after "cannot read YEAR11.DAT in FOLDER: "
 };
+
+// A week row's width in bytes, some of them beyond ASCII: a name typed in by hand in UTF-8.
+const std::string hand_edited = [] {
+  std::string row = "  J\xc3\xa4nner";
+  row.resize(year_file_line_width, ' ');
+  return row;
+}();
 
 const ReaderCase reader_cases[] = {
     {"well-formed.dat", numbered(1, 24), ""},
     {"quoted-last-line-without-line-end.dat", numbered(1, 24), ""},
     {"ctrl-z-after-the-last-line.dat", numbered(1, 24), ""},
-    // Leading blanks of an unquoted line go, trailing ones stay; a tab is not skipped.
-    {"unquoted-lines.dat", joined({{"01  ", "\t\"  02  \""}, numbered(3, 24)}), ""},
-    {"unquoted-last-line-without-line-end.dat",
-     {},
-     "cannot read YEAR11.DAT: the file ends before line 24 is complete"},
+    // Leading blanks of an unquoted line go, trailing ones stay.
+    {"unquoted-lines.dat", joined({{"01  "}, numbered(2, 24)}), ""},
+    {"unquoted-last-line-without-line-end.dat", {}, "the file ends before line 24 is complete"},
     // An unquoted comma splits the line and shifts the rest; the 25th field is never read.
     {"unquoted-comma.dat", joined({{"01", "01b  "}, numbered(2, 23)}), ""},
     {"two-quoted-texts-on-one-line.dat", numbered(1, 24), ""},
-    {"missing-last-line.dat",
-     {},
-     "cannot read YEAR11.DAT: the file ends before line 24 is complete"},
-    {"ctrl-z-inside-quotes.dat",
-     {},
-     "cannot read YEAR11.DAT: the file ends before line 10 is complete"},
-    // 300 characters in quotes: 255 make a field, the rest of the line (closing quote and all)
-    // the next one. Exactly 255 characters fit.
-    {"long-lines.dat",
-     joined({{digits.substr(0, 255), digits.substr(255) + "\"", digits.substr(0, 255)},
-             numbered(3, 23)}),
-     ""},
+    {"missing-last-line.dat", {}, "the file ends before line 24 is complete"},
+    {"ctrl-z-inside-quotes.dat", {}, "the file ends before line 10 is complete"},
     // CR, LF, LF CR, CR LF LF LF, LF LF and LF CR LF each end one line.
     {"line-ends.dat", numbered(1, 24), ""},
     // With CR LF line ends a blank line is an empty field.
     {"blank-line.dat", joined({numbered(1, 5), {""}, numbered(6, 23)}), ""},
-    {"empty.dat", {}, "cannot read YEAR11.DAT: the file ends before line 1 is complete"},
-    {"", {}, "cannot read YEAR11.DAT: is a directory"},
-    // Endless: read only as far as 24 fields of 255 characters go.
-    {"/dev/zero", Lines(24, std::string(255, '\0')), ""},
+    {"empty.dat", {}, "the file ends before line 1 is complete"},
+    {"", {}, "is a directory"},
+    // A week row's width of printable bytes is taken as it stands, whatever its characters; a
+    // control byte or a line wider than a week row is damage, not a calendar.
+    {"hand-edited-week-row.dat", joined({{hand_edited}, numbered(2, 24)}), ""},
+    {"line-wider-than-a-week-row.dat", {}, "line 3 is not a week row"},
+    {"long-lines.dat", {}, "line 1 is not a week row"},
+    {"tab-before-a-field.dat", {}, "line 2 is not a week row"},     // a tab is not skipped
+    {"missing-closing-quote.dat", {}, "line 5 is not a week row"},  // runs over the line end
+    {"/dev/zero", {}, "line 1 is not a week row"},  // NULs, read no further than that
 };
 
 // Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
@@ -123,14 +118,15 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
         ADD_FAILURE() << "read without an error";
       } catch (const ConsoleError& error) {
         EXPECT_EQ(error.kind(), ConsoleError::Kind::file);
-        EXPECT_EQ(std::string(error.what()), c.failure);
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot read YEAR11.DAT in " + folder.path().string() + ": " + c.failure);
       }
     }
   }
 }
 
 // The real program takes the file from its current directory: it shows the lines read, or ends
-// with status 1 and the error on stderr.
+// with status 1 and the error on stderr, in the dialogue and in the argument form alike.
 TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
   const std::string keys = "n1990\r n";
   for (const ReaderCase& c : reader_cases) {
@@ -143,8 +139,12 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
       EXPECT_EQ(run.out, halfyear_pages(keys, [&](ClassNumber) { return as_year_lines(c.lines); }));
     } else {
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "halfyear: " + c.failure + "\n");
+      EXPECT_EQ(run.err,
+                "halfyear: cannot read YEAR11.DAT in the current directory: " + c.failure + "\n");
     }
+    const ProgramRun answer = run_binary(HALFYEAR_BINARY, "", {"1990"}, folder.path());
+    EXPECT_EQ(answer.status, c.failure.empty() ? 0 : 1);
+    EXPECT_EQ(answer.err, c.failure.empty() ? "" : run.err);
   }
 }
 
@@ -203,7 +203,7 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
 }
 
 // A file that is nowhere names the folders searched as a user reads them; one that cannot be
-// opened says why, in the words of the rest of the line.
+// opened names its folder and says why, in the words of the rest of the line.
 TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   struct Case {
     std::vector<fs::path> folders;
@@ -213,25 +213,28 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   const Case cases[] = {
       {{".", "/usr/bin/../share/almanac"},
        std::errc::no_such_file_or_directory,
-       "not found in the current directory or /usr/share/almanac"},
+       "YEAR11.DAT: not found in the current directory or /usr/share/almanac"},
       {{"./", "/a/b/", "/c"},
        std::errc::not_a_directory,
-       "not found in the current directory, /a/b or /c"},
-      {{"/data"}, std::errc::no_such_file_or_directory, "not found in /data"},
-      {{}, std::errc::no_such_file_or_directory, "not found"},
-      {{".", "/data"}, std::errc::permission_denied, "permission denied"},
-      {{"."}, std::errc::io_error, "input/output error"},
+       "YEAR11.DAT: not found in the current directory, /a/b or /c"},
+      {{"/data"}, std::errc::no_such_file_or_directory, "YEAR11.DAT: not found in /data"},
+      {{}, std::errc::no_such_file_or_directory, "YEAR11.DAT: not found"},
+      {{".", "/data"},
+       std::errc::permission_denied,
+       "YEAR11.DAT in the current directory: permission denied"},
+      {{"/data/"}, std::errc::io_error, "YEAR11.DAT in /data: input/output error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refuse = [&](const fs::path&) -> PieceSource {
-      throw std::system_error(std::make_error_code(c.error));
+    const auto refuse = [&](const fs::path&, std::error_code& error) -> PieceSource {
+      error = std::make_error_code(c.error);
+      return {};
     };
     try {
       load_year_file(c.folders, ClassNumber{11}, refuse);
       ADD_FAILURE() << "read without an error";
     } catch (const ConsoleError& error) {
-      EXPECT_EQ(std::string(error.what()), "cannot read YEAR11.DAT: " + c.message);
+      EXPECT_EQ(std::string(error.what()), "cannot read " + c.message);
     }
   }
 }
@@ -251,6 +254,64 @@ TEST(YearFileReader, TheProgramSaysWhereItLooked) {
   EXPECT_NE(run.err.find((install.path() / "share" / "almanac").string()), std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
+// Runs `line` with sh in `folder`, as a user the folders' modes bind: root passes every mode, so
+// from root it runs as nobody, owner of the folder; anyone else runs it as themselves.
+ProgramRun run_unprivileged(const fs::path& folder, const std::string& line,
+                            const std::vector<std::string>& args) {
+  std::vector<std::string> command{"/bin/sh", "-c", line};
+  command.insert(command.end(), args.begin(), args.end());
+  if (geteuid() == 0) {
+    const uid_t nobody = 65534;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+    }
+    EXPECT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+    command.insert(command.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
+    return run_binary("/usr/bin/setpriv", "", command, folder);
+  }
+  const std::string shell = command.front();
+  command.erase(command.begin());
+  return run_binary(shell, "", command, folder);
+}
+
+// A folder the user may not search holds no year file as far as the search goes, and the search
+// goes on to the next; a file there that may not be read stops it. Here the current directory
+// is the folder, and a copy of the program with the file beside it the next one.
+TEST(YearFileReader, GoesOnPastAFolderItMayNotSearch) {
+  const TempFolder install;
+  fs::permissions(install.path(), fs::perms::owner_all | fs::perms::group_exec |
+                                      fs::perms::group_read | fs::perms::others_exec |
+                                      fs::perms::others_read);
+  fs::create_directories(install.path() / "bin");
+  fs::create_directories(install.path() / "share" / "almanac");
+  const fs::path binary = install.path() / "bin" / "halfyear";
+  fs::copy_file(HALFYEAR_BINARY, binary);
+  fs::copy_file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT",
+                install.path() / "share" / "almanac" / "YEAR11.DAT");
+  const std::string pages = run_binary(HALFYEAR_BINARY, "", {"1990"}).out;
+  struct Case {
+    std::string line;  // sh's, in the current directory; $0 the program
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"chmod 0 . && exec \"$0\" 1990", 0, ""},
+      {"cp \"$1\" YEAR11.DAT && chmod 0 YEAR11.DAT && exec \"$0\" 1990", 1,
+       "halfyear: cannot read YEAR11.DAT in the current directory: permission denied\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const TempFolder here;
+    const ProgramRun run =
+        run_unprivileged(here.path(), c.line,
+                         {binary.string(), (install.path() / "share/almanac/YEAR11.DAT").string()});
+    fs::permissions(here.path(), fs::perms::owner_all);  // for the clean-up
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.status == 0 ? pages : "");
+  }
 }
 
 TEST(YearFileReader, NamesTheFileOfAClass) {

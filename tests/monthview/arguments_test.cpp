@@ -10,6 +10,7 @@
 #include "calendar/month_names.h"
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {
@@ -143,6 +144,39 @@ TEST_F(MonthviewArguments, AcceptsWhatTheDialogueAcceptsAndNothingMore) {
   }
 }
 
+// A message shows every control character as '?', C1 ones too, which a terminal may take as
+// 8-bit controls (0x9B as CSI): U+0080..U+009F in a UTF-8 locale, the bytes 0x80..0x9F outside.
+// Other characters pass as they are.
+TEST_F(MonthviewArguments, AMessageShowsControlCharactersAsQuestionMarks) {
+  struct Case {
+    const char* locale;
+    std::string year;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "20\x1b[2J00", "20?[2J00"},
+      {"C.UTF-8",
+       "20\x7f\xc2\x9b"
+       "2J",
+       "20??2J"},
+      {"C.UTF-8", "\xc2\x80\xc2\x9f\xc2\xa0\xc3\xa9", "??\xc2\xa0\xc3\xa9"},
+      {"C",
+       "20\x9b"
+       "2J\x80\x9f",
+       "20?2J??"},
+      {"C", "\xa0\xff\x7f", "\xa0\xff?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    setenv("LC_ALL", c.locale, 1);
+    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {c.year, "jan"});
+    EXPECT_EQ(run.err, "monthview: " + c.shown + " is not a year from 1582 to 2100\n");
+    const ProgramRun extra = run_binary(MONTHVIEW_BINARY, "", {"2000", "jan", c.year});
+    EXPECT_EQ(extra.err, "monthview: extra operand '" + c.shown +
+                             "'\nTry 'monthview --help' for more information.\n");
+  }
+}
+
 TEST_F(MonthviewArguments, OutsideAUtf8LocaleTheGlyphsAreAsciiLookAlikes) {
   setenv("LC_ALL", "C", 1);
   const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {"2000", "feb"});
@@ -178,6 +212,13 @@ TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "monthview: cannot write to standard output: no space left on device\n");
   }
+}
+
+// The whole help text: every form with its example, the operand notes, no stray blank line.
+TEST_F(MonthviewArguments, TheHelpTextIsTheFixture) {
+  const ProgramRun help = run_binary(MONTHVIEW_BINARY, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(matches_text_fixture(help.out, "help-monthview.txt"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::vector<std::string> split_lines(const std::string& text) {
   auto result = compare_rows(split_lines(want.str()), split_lines(actual));
   if (!result) {
     std::ofstream(path + ".actual") << actual;
-    result << "\n(fixture " << name << "; actual screen written to " << name << ".actual)";
+    result << "\n(fixture " << name << "; actual text written to " << name << ".actual)";
   }
   return result;
 }
@@ -83,6 +83,10 @@ std::string screen_text(const Screen& screen) {
   std::string text;
   for (int row = 1; row <= Screen::rows; ++row) text += screen_row_utf8(screen, row) + "\n";
   return text;
+}
+
+::testing::AssertionResult matches_text_fixture(const std::string& text, const std::string& name) {
+  return matches_file(text, name);
 }
 
 ::testing::AssertionResult matches_fixture(const Screen& screen, const std::string& name) {

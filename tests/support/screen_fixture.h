@@ -26,6 +26,9 @@ std::string screen_text(const Screen& screen);
 // and '\' stand escaped by a '\'.
 std::string colour_picture(const Screen& screen);
 
+// Compares a whole text (a help text, say) with tests/fixtures/NAME, line by line.
+::testing::AssertionResult matches_text_fixture(const std::string& text, const std::string& name);
+
 // Compares the screen's colour picture with tests/fixtures/NAME.
 ::testing::AssertionResult matches_colour_fixture(const Screen& screen, const std::string& name);
 

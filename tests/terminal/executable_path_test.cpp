@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 
@@ -48,6 +50,18 @@ TEST(CommandPath, TakesTheFirstExecutableFileOfItsNameAlongThePath) {
   for (const Case& c : cases) {
     EXPECT_EQ(command_path(c.command, c.path), c.found) << c.command << " along " << c.path;
   }
+}
+
+// With PATH unset a shell still finds its commands, along the system's default path; so does
+// the search for the running program.
+TEST(CommandPath, WithPathUnsetTheSystemsDefaultPathIsSearched) {
+  const char* saved = std::getenv("PATH");
+  const std::string path = saved ? saved : "";
+  unsetenv("PATH");
+  const std::string search_path = command_search_path();
+  if (saved) setenv("PATH", path.c_str(), 1);
+  EXPECT_NE(search_path, "");
+  EXPECT_NE(command_path("sh", search_path), fs::path()) << search_path;
 }
 
 }  // namespace

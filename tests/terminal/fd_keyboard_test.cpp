@@ -82,6 +82,37 @@ TEST(FdKeyboard, ALoneEscapeIsEscapeAfterTheTimeout) {
   EXPECT_EQ(keyboard.next_key(), Key::cursor_left);
 }
 
+// A terminal's read holds what one key press sent: ESC and a letter there is Alt and the letter,
+// one key with no code. A pipe's ESC and letter are Escape and the letter, as a script means.
+TEST(FdKeyboard, EscapeAndALetterInOneReadIsAnAltKeyOnATerminalOnly) {
+  for (const bool on_terminal : {true, false}) {
+    SCOPED_TRACE(on_terminal ? "terminal" : "pipe");
+    Pipe input;
+    input.put("\x1bx");
+    input.close_writing();
+    FdKeyboard keyboard(input.read_end, on_terminal, nullptr);
+    std::vector<Key> keys;
+    while (const std::optional<Key> key = keyboard.next_key()) keys.push_back(*key);
+    const std::vector<Key> alt{Key::no_code};
+    const std::vector<Key> escape_and_x{Key::escape, Key::character('x')};
+    EXPECT_EQ(keys, on_terminal ? alt : escape_and_x);
+  }
+}
+
+// Keys typed blind (a notice up, not the screen) are dropped; Ctrl-C still comes through.
+TEST(FdKeyboard, KeysTypedBlindAreDroppedButForCtrlC) {
+  Pipe input;
+  input.put("ab\x1b[D\r\x03x");
+  input.close_writing();
+  bool blind = true;
+  TerminalEvents events;
+  events.typed_blind = [&blind] { return blind; };
+  FdKeyboard keyboard(input.read_end, false, nullptr, events);
+  EXPECT_EQ(keyboard.next_key(), Key::interrupt);
+  blind = false;
+  EXPECT_EQ(keyboard.next_key(), Key::character('x'));
+}
+
 // On a pty in raw mode, as a slow link delivers them: ESC [ with its D 200 ms later is
 // cursor-left, and a sequence far longer than any key's is one key, neither of them text.
 TEST(FdKeyboard, SplitAndLongSequencesOnAPtyAreOneKeyEach) {

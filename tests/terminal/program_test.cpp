@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,6 +273,37 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
   EXPECT_EQ(status, 128 + SIGTERM) << "once read, it ended with " << finished.status;
   EXPECT_EQ(finished.err, "");
+}
+
+// A stdout left non-blocking by its reader, who reads late: the program waits for the pipe to
+// take more in poll, sleeping rather than spinning, and every byte arrives.
+TEST(Program, ANonBlockingStdoutGetsEveryByteWithoutSpinning) {
+  if (!kernel_names_wait_channels()) GTEST_SKIP() << "the kernel names no wait channels";
+  std::string keys = "n";
+  for (int pass = 0; pass < 100; ++pass) keys += "a\rky";
+  const ProgramRun blocking = run_probe({}, keys);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  ChildSpec spec = Probe::spec({}, keys, false, false);
+  spec.out = StandardFile::duplicate(out[1]);
+  ChildProcess child(spec);
+  close(out[1]);
+  // Full, as the pipe counts it: its pages may be part empty, so well before all its bytes.
+  const int half = fcntl(out[0], F_GETPIPE_SZ) / 2;
+  int queued = 0;
+  EXPECT_TRUE(poll_until([&] {
+    return ioctl(out[0], FIONREAD, &queued) == 0 && queued >= half &&
+           wait_channel(child.pid()).find("poll") != std::string::npos;
+  })) << "the probe never slept with the pipe full: "
+      << wait_channel(child.pid()) << ", " << queued << " bytes in the pipe";
+  const std::string written = read_to_end(out[0]);
+  close(out[0]);
+  const std::string err = read_to_end(child.err());
+  EXPECT_EQ(child.wait(test_deadline), blocking.status);
+  EXPECT_EQ(err, blocking.err);
+  EXPECT_EQ(written.size(), blocking.out.size());
+  EXPECT_EQ(written, blocking.out);
 }
 
 // The same on a terminal that has stopped reading (a frozen window): neither the broken-off

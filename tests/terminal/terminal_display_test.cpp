@@ -113,5 +113,18 @@ TEST(TerminalDisplay, AWindowOfUnknownSizeCountsAsLargeEnough) {
   EXPECT_TRUE(shows_screen(terminal.model, title_screen(), true));
 }
 
+// Only 0 x 0 says the size is unknown: a window with no rows or no columns is too small.
+TEST(TerminalDisplay, AWindowWithNoRowsOrNoColumnsGetsTheNotice) {
+  for (const WindowSize size : {WindowSize{0, 80}, WindowSize{25, 0}}) {
+    SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows));
+    WatchedTerminal terminal(true);  // its model a window that can show the notice
+    terminal.window = size;
+    terminal.display.window_changed();
+    terminal.show(title_screen(), Moment::wait);
+    EXPECT_EQ(terminal.sends.back().bytes,
+              "\x1b[0m\x1b[H\x1b[2J\x1b[?25l" + window_notice("probe", size) + "\r\n");
+  }
+}
+
 }  // namespace
 }  // namespace almanac

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -238,6 +239,21 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
   EXPECT_TRUE(pane_cleared(*session));  // in the terminal's own colours, the cursor at 1,1
 }
 
+// Alt and a letter comes as ESC and the letter in one write: one key without a code, which the
+// field ignores, not Escape erasing the line and the letter typed.
+TEST_F(OnATerminal, AltAndALetterIsIgnoredInAField) {
+  const auto session = start("LC_ALL=C.UTF-8");
+  session->type("y");
+  EXPECT_TRUE(session->wait_for_text("NAME? "));
+  session->type("20");
+  session->press({"M-x"});
+  session->type("00");
+  session->press({"Enter"});
+  EXPECT_TRUE(session->wait_for_text("GOT [2000]")) << session->text();
+  session->press({"C-c"});
+  EXPECT_TRUE(wait_for_end(*session).modes_restored);
+}
+
 TEST_F(OnATerminal, AnErrorEndKeepsTheScreen) {
   const std::vector<Screen> waits = expected_waits(keys_of("njan\rke"));
   const auto session = start("LC_ALL=C.UTF-8");
@@ -285,6 +301,8 @@ TEST_F(OnATerminal, ASignalEndsTheProgramWithTheTerminalRestored) {
   }
 }
 
+// Keys typed while the notice is up were typed unseen: they are dropped, but for Ctrl-C. The
+// second resize, once its notice is up, shows that the keys typed before it have come.
 TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   const std::vector<Screen> waits = expected_waits(keys_of("y"));
   const auto session = start("LC_ALL=C.UTF-8");
@@ -292,10 +310,21 @@ TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   EXPECT_TRUE(pane_shows(*session, waits[1]));
   session->resize(60, 20);
   EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 60 x 20"));
+  session->type("ab");
+  session->press({"Enter"});
+  session->resize(70, 20);
+  EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 70 x 20"));
   session->resize(80, 25);
   EXPECT_TRUE(pane_shows(*session, waits[1]));
+  session->type("c");
+  session->press({"Enter"});
+  EXPECT_TRUE(session->wait_for_text("GOT [c]")) << session->text();
+  session->resize(60, 20);
+  EXPECT_TRUE(session->wait_for_text("this one is 60 x 20"));
   session->press({"C-c"});
-  EXPECT_TRUE(wait_for_end(*session).modes_restored);
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
 }
 
 // Under a shell with job control: Ctrl-Z gives the shell the terminal in its own modes, and fg
@@ -315,6 +344,12 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
 
   session.press({"C-z"});
   ASSERT_TRUE(session.wait_for_text("Stopped"));
+  // The shell's line comes below the screen, from its last row, not over the field.
+  const std::string stopped = session.text();
+  const auto row_of_stopped =
+      std::count(stopped.begin(),
+                 stopped.begin() + static_cast<std::ptrdiff_t>(stopped.find("Stopped")), '\n');
+  EXPECT_GE(row_of_stopped, 22) << stopped;
   session.type("stty -g > during.part; mv during.part during");
   session.press({"Enter"});
   ASSERT_TRUE(session.wait_for_file("during"));

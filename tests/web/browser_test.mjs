@@ -31,12 +31,14 @@ for (const webgl of [true, false]) {
       await close_page(page);
     });
 
-    test('halfyear: a refused year, an erased line, both pages, a second pass, Ctrl-C', async () => {
+    test('halfyear: a refused year, an erased line, Alt+x, both pages, a second pass, Ctrl-C', async () => {
       const page = await open_program('halfyear');
       await walk(page, 'halfyear', [
         { keys: 'n', check: (p) => expect_frame_colour(p, cyan) },
         { keys: '3000\r' },  // after the range
-        { keys: '18\x1b1990\r', check: (p) => screenshot(p, `halfyear${webgl ? '' : '-dom'}`) },
+        { keys: '18\x1b19' },
+        { keys: '\x1b[A', alt: 'x' },  // ignored, as keys without a code are
+        { keys: '90\r', check: (p) => screenshot(p, `halfyear${webgl ? '' : '-dom'}`) },
         { keys: ' ' },
         { keys: 'y', check: (p) => expect_frame_colour(p, cyan) },
         { keys: '\x03' },

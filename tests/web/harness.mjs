@@ -17,6 +17,18 @@ const puppeteer = createRequire(path.join(root, 'web', 'package.json'))('puppete
 
 export const wait_ms = 15000;  // for a screen that does not come: a fault, not a slow machine
 
+// What the native program prints for operands given after "--": its status, and its standard
+// output, or the first line of its standard error.
+export function native_answer(program, operands) {
+  const run = spawnSync(path.join(root, 'build', 'bin', program), ['--', ...operands], {
+    encoding: 'utf8',
+    timeout: wait_ms,
+  });
+  assert.equal(run.error, undefined, `${program}: ${run.error}`);
+  const text = run.status === 0 ? run.stdout : `${run.stderr.split('\n')[0]}\n`;
+  return { status: run.status, text };
+}
+
 // The page of the native program at the point where `keys` run out: the last page it writes
 // into a pipe before it ends.
 export function native_screen(program, keys) {
@@ -198,32 +210,70 @@ export async function stop_site() {
 
 const page_errors = new WeakMap();
 
-// Opens the page at a program; resolves once its colour question shows.
-export async function open_program(program) {
+export const desktop = { width: 1100, height: 760 };
+export const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
+
+// Opens the page at an address, counting what goes wrong in it: errors thrown, console.error
+// messages (a failed load among them) and answers of 400 and above.
+export async function open_page(hash, viewport = desktop) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1100, height: 760 });
+  await page.setViewport(viewport);
   const errors = [];
   page_errors.set(page, errors);
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${address}index.html#${program}`);
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400) errors.push(`${response.status()} ${response.url()}`);
+  });
+  page.on('dialog', (dialog) => {
+    errors.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  await page.goto(`${address}index.html${hash}`);
+  return page;
+}
+
+// Opens the page at an address that gives an answer, or none; resolves once the page has
+// followed it.
+export async function open_address(hash, viewport = desktop) {
+  const page = await open_page(hash, viewport);
+  await page.waitForFunction(() => window.almanacFollowed !== undefined, { timeout: wait_ms });
+  return page;
+}
+
+// Opens the page at a program; resolves once its colour question shows.
+export async function open_program(program, viewport = desktop) {
+  const page = await open_page(`#${program}`, viewport);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
   assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
   return page;
 }
 
-// Closes a page that threw no error of its own.
+// Closes a page that had no error of its own.
 export async function close_page(page) {
   await page.close();
-  assert.deepEqual(page_errors.get(page), [], 'errors thrown in the page');
+  assert.deepEqual(page_errors.get(page), [], 'errors in the page');
 }
 
-// Types each step's keys and compares the screen at the prompt it leads to.
+// Types each step's keys and compares the screen at the prompt they lead to. A step may give
+// them its own way instead (`act`: a tap, a line, a paste), or press Alt and a key (`alt`), which
+// a pipe cannot send: its `keys` are then the native program's equivalent, a key without a code.
 export async function walk(page, program, steps) {
   let typed = '';
   for (const step of steps) {
     typed += step.keys;
-    await type_keys(page, step.keys);
+    if (step.act) {
+      await step.act(page);
+    } else if (step.alt) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(step.alt);
+      await page.keyboard.up('Alt');
+    } else {
+      await type_keys(page, step.keys);
+    }
     await expect_screen(page, native_screen(program, typed), `${program} after ${JSON.stringify(typed)}`);
     if (step.check) await step.check(page);
   }
@@ -243,4 +293,9 @@ export const cyan = 3;
 export async function screenshot(page, program) {
   const terminal = await page.$('#terminal');
   await terminal.screenshot({ path: path.join(root, 'build-web', `${program}.png`) });
+}
+
+// The whole window, for people to look at: build-web/NAME.png.
+export async function screenshot_window(page, name) {
+  await page.screenshot({ path: path.join(root, 'build-web', `${name}.png`) });
 }

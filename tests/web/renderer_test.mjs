@@ -125,11 +125,14 @@ test('a lost WebGL context: the DOM renderer takes over, and the dialogue goes o
   await page.waitForFunction(() => window.almanacRenderer === 'dom', { timeout: wait_ms });
   await type_keys(page, '2000\r');
   await expect_screen(page, native_screen('monthview', 'n2000\r'), 'the month question after the loss');
-  const drawn = await page.evaluate(() => ({
-    canvases: document.querySelectorAll('#terminal canvas').length,
-    text: document.querySelector('#terminal .xterm-rows')?.textContent ?? '',
-  }));
-  assert.equal(drawn.canvases, 0, 'no WebGL canvas is left');
-  assert.match(drawn.text, /PLEASE ENTER MONTH/, 'the DOM renderer draws the screen');
+  // The DOM renderer draws the rows at an animation frame after the buffer has changed.
+  try {
+    await page.waitForFunction(() => /PLEASE ENTER MONTH/.test(
+      document.querySelector('#terminal .xterm-rows')?.textContent ?? ''), { timeout: wait_ms });
+  } catch {
+    assert.fail('the DOM renderer does not draw the screen');
+  }
+  assert.equal(await page.$$eval('#terminal canvas', (canvases) => canvases.length), 0,
+    'no WebGL canvas is left');
   await close_page(page);
 });
