@@ -22,3 +22,38 @@ endif()
 install(FILES man/monthview.1 man/halfyear.1 man/dayfinder.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md NEWS LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Shell completions where each shell looks for them: bash-completion's folder as its pkg-config
+# file names it for this installation's data folder (share/bash-completion/completions without
+# pkg-config), and zsh's folder for the completions of packaged programs. Either can be set with
+# -DALMANAC_BASH_COMPLETION_DIR=... or -DALMANAC_ZSH_COMPLETION_DIR=...; a relative folder is
+# taken under the prefix given at install time.
+if(NOT DEFINED ALMANAC_BASH_COMPLETION_DIR)
+  set(ALMANAC_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  find_program(ALMANAC_PKG_CONFIG pkg-config)
+  mark_as_advanced(ALMANAC_PKG_CONFIG)
+  if(ALMANAC_PKG_CONFIG)
+    execute_process(
+      COMMAND ${ALMANAC_PKG_CONFIG} --define-variable=datadir=${CMAKE_INSTALL_FULL_DATADIR}
+        --variable=completionsdir bash-completion
+      OUTPUT_VARIABLE asked OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+    if(NOT failed AND IS_ABSOLUTE "${asked}")
+      set(ALMANAC_BASH_COMPLETION_DIR ${asked})
+      cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX ${asked} NORMALIZE under_prefix)
+      if(under_prefix)
+        file(RELATIVE_PATH ALMANAC_BASH_COMPLETION_DIR ${CMAKE_INSTALL_PREFIX} ${asked})
+      endif()
+    endif()
+  endif()
+endif()
+if(NOT DEFINED ALMANAC_ZSH_COMPLETION_DIR)
+  set(ALMANAC_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+endif()
+# One script for the three programs, under each program's name: bash-completion loads a
+# program's completion by its name, zsh by the file's name.
+foreach(program monthview halfyear dayfinder)
+  install(FILES completion/almanac.bash DESTINATION ${ALMANAC_BASH_COMPLETION_DIR}
+    RENAME ${program})
+  install(FILES completion/almanac.zsh DESTINATION ${ALMANAC_ZSH_COMPLETION_DIR}
+    RENAME _${program})
+endforeach()

@@ -5,9 +5,9 @@
 # program: the plain one registers its unwind tables at start, so its first exception sorts all
 # of them (over a millisecond), while a static PIE finds them through its header as a dynamic
 # program does. The programs need nothing a static C library cannot give: no user or host
-# lookups through NSS, no dlopen; setlocale still reads the system's locales. A build with
-# sanitizers in its flags links as their run-times need, dynamically. A distribution that links
-# dynamically by convention passes -DALMANAC_STATIC=OFF.
+# lookups through NSS, no dlopen, no locale loaded (the glyph form is told from the locale's
+# name). A build with sanitizers in its flags links as their run-times need, dynamically. A
+# distribution that links dynamically by convention passes -DALMANAC_STATIC=OFF.
 option(ALMANAC_STATIC "Link the programs statically (as static PIEs where possible)" ON)
 
 set(almanac_static OFF)
@@ -26,8 +26,39 @@ if(ALMANAC_STATIC AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN
   endif()
 endif()
 
+# Packed relative relocations (DT_RELR): the two thousand relocations a static PIE applies to
+# itself at start, each a 24-byte entry read and applied in turn, become a few hundred words of
+# bitmaps, which costs a tenth of the instructions and of the pages read. The linker must know the
+# option, and a static PIE's own start-up code must apply them (glibc 2.36), which only a run
+# shows: a C library without it would leave them unapplied and the program would crash.
+set(almanac_relr OFF)
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX LINKER:-z,pack-relative-relocs ALMANAC_HAVE_PACK_RELATIVE_RELOCS)
+  if(ALMANAC_HAVE_PACK_RELATIVE_RELOCS AND ALMANAC_HAVE_STATIC_PIE AND NOT CMAKE_CROSSCOMPILING)
+    include(CheckCXXSourceRuns)
+    set(CMAKE_REQUIRED_FLAGS -fPIE)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie LINKER:-z,pack-relative-relocs)
+    check_cxx_source_runs([[
+      static int values[4];
+      static int* const places[] = {values, values + 1, values + 2, values + 3};
+      int main() { return places[3] - places[0] == 3 && *places[2] == 0 ? 0 : 1; }]]
+      ALMANAC_HAVE_STATIC_PIE_RELR)
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    set(almanac_relr ${ALMANAC_HAVE_STATIC_PIE_RELR})
+  elseif(ALMANAC_HAVE_PACK_RELATIVE_RELOCS AND NOT almanac_static)
+    # The dynamic loader says whether it applies them: the linker then marks the program as
+    # needing a C library that does.
+    set(almanac_relr ON)
+  endif()
+endif()
+
 # almanac_link_mode(TARGET): the link mode above for one program.
 function(almanac_link_mode target)
+  if(almanac_relr)
+    target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
+  endif()
   if(NOT almanac_static)
     return()
   endif()

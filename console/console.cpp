@@ -26,16 +26,14 @@ void Console::clear_screen() {
   for (std::size_t filled = 1; filled < cells.size(); filled *= 2) {
     std::copy_n(cells.begin(), std::min(filled, cells.size() - filled), cells.begin() + filled);
   }
-  screen_.cursor_row = 1;
-  screen_.cursor_col = 1;
+  screen_.cursor = Position{};
 }
 
 void Console::move_to(int row, int col) {
   if (row < 1 || row > Screen::rows || col < 1 || col > Screen::cols) {
     throw ConsoleError::illegal_function_call();
   }
-  screen_.cursor_row = row;
-  screen_.cursor_col = col;
+  screen_.cursor = {row, col};
 }
 
 void Console::set_colours(int fg, int bg) {
@@ -46,14 +44,14 @@ void Console::set_colours(int fg, int bg) {
 }
 
 void Console::put_char(std::uint8_t code) {
-  screen_.at(screen_.cursor_row, screen_.cursor_col) = Cell{code, fg_, bg_};
-  if (++screen_.cursor_col > Screen::cols) line_end();
+  screen_.at(screen_.cursor) = Cell{code, fg_, bg_};
+  if (++screen_.cursor.col > Screen::cols) line_end();
 }
 
 void Console::line_end() {
-  screen_.cursor_col = 1;
-  if (screen_.cursor_row < Screen::rows - 1) {
-    ++screen_.cursor_row;
+  screen_.cursor.col = 1;
+  if (screen_.cursor.row < Screen::rows - 1) {
+    ++screen_.cursor.row;
     return;
   }
   // Rows 2..24 move up; row 25 stays where it is.
@@ -61,12 +59,12 @@ void Console::line_end() {
   const auto row_cells = static_cast<std::ptrdiff_t>(Screen::cols);
   std::copy(cells.begin() + row_cells, cells.begin() + 24 * row_cells, cells.begin());
   std::fill(cells.begin() + 23 * row_cells, cells.begin() + 24 * row_cells, Cell{32, fg_, bg_});
-  screen_.cursor_row = Screen::rows - 1;
+  screen_.cursor.row = Screen::rows - 1;
 }
 
 void Console::put_text(std::string_view s) {
   if (s.empty()) return;
-  if (static_cast<std::size_t>(screen_.cursor_col - 1) + s.size() > Screen::cols) line_end();
+  if (static_cast<std::size_t>(screen_.cursor.col - 1) + s.size() > Screen::cols) line_end();
   for (char c : s) put_char(static_cast<std::uint8_t>(c));
 }
 
@@ -80,8 +78,8 @@ void Console::new_line() {
 
 void Console::tab_to(int col) {
   const int target = (col >= 1 && col <= 256) ? (col - 1) % Screen::cols + 1 : 1;
-  if (target < screen_.cursor_col) line_end();
-  while (screen_.cursor_col < target) put_char(' ');
+  if (target < screen_.cursor.col) line_end();
+  while (screen_.cursor.col < target) put_char(' ');
 }
 
 void Console::put_line_at(int row, int col, std::string_view text) {
@@ -105,13 +103,13 @@ char Console::read_key() {
 // Steps the cursor back one cell (across the row start, never before row 1, column 1) and
 // blanks the cell it lands on.
 void Console::erase_back() {
-  if (screen_.cursor_col > 1) {
-    --screen_.cursor_col;
-  } else if (screen_.cursor_row > 1) {
-    --screen_.cursor_row;
-    screen_.cursor_col = Screen::cols;
+  if (screen_.cursor.col > 1) {
+    --screen_.cursor.col;
+  } else if (screen_.cursor.row > 1) {
+    --screen_.cursor.row;
+    screen_.cursor.col = Screen::cols;
   }
-  screen_.at(screen_.cursor_row, screen_.cursor_col) = Cell{32, fg_, bg_};
+  screen_.at(screen_.cursor) = Cell{32, fg_, bg_};
 }
 
 std::string Console::read_line(std::string_view prompt) {

@@ -1,7 +1,11 @@
-// The code page 437 tables. The UTF-8 table is generated from the code page's glyph chart.
+// The code page 437 tables, written out from the code page's glyph chart: each code's
+// glyph as UTF-8, and its ASCII look-alike.
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace almanac {
 namespace {
@@ -44,6 +48,40 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
 };
 // clang-format on
 
+// The table above packed into one run of bytes with each glyph's start, built at compile time:
+// a table of views would be 256 pointers that a position-independent program relocates at every
+// start.
+struct PackedGlyphs {
+  std::array<char, std::size_t{3} * 256> bytes{};
+  std::array<std::uint16_t, 257> starts{};
+};
+
+static_assert(std::all_of(utf8_glyphs.begin(), utf8_glyphs.end(), [](std::string_view glyph) {
+  return !glyph.empty() && glyph.size() <= 3;
+}));
+
+constexpr PackedGlyphs packed_utf8 = [] {
+  PackedGlyphs packed;
+  std::size_t end = 0;
+  for (std::size_t code = 0; code < 256; ++code) {
+    packed.starts[code] = static_cast<std::uint16_t>(end);
+    for (const char byte : utf8_glyphs[code]) packed.bytes[end++] = byte;
+  }
+  packed.starts[256] = static_cast<std::uint16_t>(end);
+  return packed;
+}();
+
+// The same with each glyph in four bytes, its length in the last.
+constexpr std::array<std::array<char, 4>, 256> utf8_in_fours = [] {
+  std::array<std::array<char, 4>, 256> fours{};
+  for (std::size_t code = 0; code < 256; ++code) {
+    const std::string_view glyph = utf8_glyphs[code];
+    for (std::size_t i = 0; i < glyph.size(); ++i) fours[code][i] = glyph[i];
+    fours[code][3] = static_cast<char>(glyph.size());
+  }
+  return fours;
+}();
+
 // The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
 // : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
 // clang-format off
@@ -67,10 +105,21 @@ constexpr std::string_view ascii_glyphs =
 // clang-format on
 static_assert(ascii_glyphs.size() == 256);
 
+constexpr bool blanks_as_the_tables_show() {
+  for (std::size_t code = 0; code < 256; ++code) {
+    const bool blank = utf8_glyphs[code] == " ";
+    if (cp437_blank(static_cast<std::uint8_t>(code)) != blank) return false;
+    if (blank && ascii_glyphs[code] != ' ') return false;
+  }
+  return true;
+}
+static_assert(blanks_as_the_tables_show());
+
 }  // namespace
 
 std::string_view cp437_utf8(std::uint8_t code) {
-  return utf8_glyphs[code];
+  const std::size_t start = packed_utf8.starts[code];
+  return {packed_utf8.bytes.data() + start, packed_utf8.starts[code + 1] - start};
 }
 
 char cp437_ascii(std::uint8_t code) {
@@ -78,14 +127,32 @@ char cp437_ascii(std::uint8_t code) {
 }
 
 std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
-  return utf8 ? utf8_glyphs[code] : ascii_glyphs.substr(code, 1);
+  return utf8 ? cp437_utf8(code) : ascii_glyphs.substr(code, 1);
+}
+
+char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out) {
+  if (!utf8) {
+    for (const Cell& cell : cells) *out++ = ascii_glyphs[cell.code];
+    return out;
+  }
+  // Four bytes stored for each glyph, its one to three and its length last: all four copied,
+  // the end moved by the length. Whole pages go through here, a call or a branch per byte was
+  // most of their cost.
+  for (const Cell& cell : cells) {
+    const std::array<char, 4>& glyph = utf8_in_fours[cell.code];
+    std::memcpy(out, glyph.data(), 4);
+    out += glyph[3];
+  }
+  return out;
 }
 
 std::string screen_row_utf8(const Screen& screen, int row) {
   int last = Screen::cols;
-  while (last > 0 && cp437_utf8(screen.at(row, last).code) == " ") --last;
-  std::string text;
-  for (int col = 1; col <= last; ++col) text += cp437_utf8(screen.at(row, col).code);
+  while (last > 0 && cp437_blank(screen.at(row, last).code)) --last;
+  std::string text(static_cast<std::size_t>(3 * last + 1), '\0');
+  const char* end =
+      write_glyphs({&screen.at(row, 1), static_cast<std::size_t>(last)}, true, text.data());
+  text.resize(static_cast<std::size_t>(end - text.data()));
   return text;
 }
 

@@ -19,9 +19,10 @@ std::string csi(int n, char letter) {
 }
 
 // The absolute move, in its shortest form.
-std::string cursor_position(int row, int col) {
-  if (col == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + "H";
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+std::string cursor_position(Position to) {
+  const std::string row = std::to_string(to.row);
+  if (to.col == 1) return to.row == 1 ? "\x1b[H" : "\x1b[" + row + "H";
+  return "\x1b[" + row + ";" + std::to_string(to.col) + "H";
 }
 
 void keep_shorter(std::string& best, std::string candidate) {
@@ -68,23 +69,23 @@ void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& o
   out += "\x1b[" + params + "m";
 }
 
-// From column `from` to column `to` of the row the terminal's cursor is on. Going right, the
+// From `from` to column `to_col` of its row, where the terminal's cursor is. Going right, the
 // cells in between may simply be written again when that is shorter and the colours fit; they
 // already show what `next` holds, as everything before the cell being drawn does.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to name their order
-std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, int row,
-                                      int from, int to) const {
-  if (from == to) return {};
-  if (to < from) {
-    std::string best = csi(from - to, 'D');
-    if (from - to < static_cast<int>(best.size()))
-      best = std::string(static_cast<std::size_t>(from - to), '\b');
+std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& next, Position from,
+                                      int to_col) const {
+  const int right = to_col - from.col;
+  if (right == 0) return {};
+  if (right < 0) {
+    std::string best = csi(-right, 'D');
+    if (-right < static_cast<int>(best.size()))
+      best = std::string(static_cast<std::size_t>(-right), '\b');
     return best;
   }
-  std::string best = csi(to - from, 'C');
+  std::string best = csi(right, 'C');
   std::string again;
-  for (int col = from; col < to && again.size() < best.size(); ++col) {
-    const Cell& cell = next.at(row, col);
+  for (int col = from.col; col < to_col && again.size() < best.size(); ++col) {
+    const Cell& cell = next.at(from.row, col);
     if (!pen_fits(terminal.pen, cell)) return best;
     again += look_.glyph(cell);
   }
@@ -93,12 +94,13 @@ std::string FrameRenderer::horizontal(const Terminal& terminal, const Screen& ne
 }
 
 // Raw mode leaves output unprocessed, so a line feed goes straight down and keeps the column.
-std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& next, int row,
-                                      int col) const {
-  if (terminal.row == row && terminal.col == col) return {};
-  std::string best = cursor_position(row, col);
-  if (terminal.row == 0) return best;
-  const int down = row - terminal.row;
+std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& next,
+                                      Position to) const {
+  const Position at = terminal.cursor;
+  if (at == to) return {};
+  std::string best = cursor_position(to);
+  if (at.row == 0) return best;
+  const int down = to.row - at.row;
   std::string vertical;
   if (down > 0) {
     vertical = csi(down, 'B');
@@ -107,20 +109,18 @@ std::string FrameRenderer::move_bytes(const Terminal& terminal, const Screen& ne
   } else if (down < 0) {
     vertical = csi(-down, 'A');
   }
-  keep_shorter(best, vertical + horizontal(terminal, next, row, terminal.col, col));
-  keep_shorter(best, vertical + "\r" + horizontal(terminal, next, row, 1, col));
+  keep_shorter(best, vertical + horizontal(terminal, next, {to.row, at.col}, to.col));
+  keep_shorter(best, vertical + "\r" + horizontal(terminal, next, {to.row, 1}, to.col));
   return best;
 }
 
-void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, int row, int col,
+void FrameRenderer::draw_cell(Terminal& terminal, const Screen& next, Position at,
                               std::string& out) const {
-  const Cell& cell = next.at(row, col);
-  out += move_bytes(terminal, next, row, col);
+  const Cell& cell = next.at(at);
+  out += move_bytes(terminal, next, at);
   set_pen(terminal, cell, out);
   out += look_.glyph(cell);
-  terminal.row = row;
-  terminal.col = col + 1;
-  if (col == Screen::cols) terminal.row = terminal.col = 0;
+  terminal.cursor = at.col == Screen::cols ? Position{0, 0} : Position{at.row, at.col + 1};
 }
 
 FrameRenderer::RowCells FrameRenderer::changed_cells(const Screen& next, int row) const {
@@ -140,7 +140,7 @@ FrameRenderer::PlainRow FrameRenderer::draw_plain(const Screen& next, int row,
     plain.length_before[static_cast<std::size_t>(col)] = plain.way.bytes.size();
     plain.terminal_before[static_cast<std::size_t>(col)] = plain.way.end;
     if (!changed[static_cast<std::size_t>(col)]) continue;
-    draw_cell(plain.way.end, next, row, col, plain.way.bytes);
+    draw_cell(plain.way.end, next, {row, col}, plain.way.bytes);
     plain.last_changed = col;
   }
   return plain;
@@ -148,30 +148,30 @@ FrameRenderer::PlainRow FrameRenderer::draw_plain(const Screen& next, int row,
 
 // An erase starts at a changed blank that ends a run of other cells, or at any blank right
 // after a changed cell, where the cursor stands once that is drawn.
-bool FrameRenderer::starts_erase(const Screen& next, int row, const RowCells& changed,
-                                 int from) const {
-  const Cell& cell = next.at(row, from);
+bool FrameRenderer::starts_erase(const Screen& next, const RowCells& changed, Position from) const {
+  const Cell& cell = next.at(from);
   if (!look_.is_blank(cell)) return false;
-  const bool after_changed = from > 1 && changed[static_cast<std::size_t>(from - 1)];
-  if (!changed[static_cast<std::size_t>(from)]) return after_changed;
+  const bool after_changed = from.col > 1 && changed[static_cast<std::size_t>(from.col - 1)];
+  if (!changed[static_cast<std::size_t>(from.col)]) return after_changed;
   // Erasing from the earlier blank does as much.
-  return !(after_changed && look_.erases_to(next.at(row, from - 1), cell));
+  return !(after_changed && look_.erases_to(next.at(from.row, from.col - 1), cell));
 }
 
 // The plain way up to `from`, the erase from there to column 80, then the cells after it that
 // the erase does not leave as they should look.
-void FrameRenderer::erase_from(const Screen& next, int row, int from, const PlainRow& plain,
+void FrameRenderer::erase_from(const Screen& next, Position from, const PlainRow& plain,
                                RowWay& way) const {
-  const Cell& blank = next.at(row, from);
-  way.end = plain.terminal_before[static_cast<std::size_t>(from)];
-  way.bytes.assign(plain.way.bytes, 0, plain.length_before[static_cast<std::size_t>(from)]);
-  way.bytes += move_bytes(way.end, next, row, from);
-  way.end.row = row;
-  way.end.col = from;
+  const Cell& blank = next.at(from);
+  const auto before = static_cast<std::size_t>(from.col);
+  way.end = plain.terminal_before[before];
+  way.bytes.assign(plain.way.bytes, 0, plain.length_before[before]);
+  way.bytes += move_bytes(way.end, next, from);
+  way.end.cursor = from;
   set_pen(way.end, blank, way.bytes);
-  way.bytes += csi(Screen::cols + 1 - from, 'X');
-  for (int col = from + 1; col <= Screen::cols; ++col) {
-    if (!look_.erases_to(next.at(row, col), blank)) draw_cell(way.end, next, row, col, way.bytes);
+  way.bytes += csi(Screen::cols + 1 - from.col, 'X');
+  for (int col = from.col + 1; col <= Screen::cols; ++col) {
+    const Position at{from.row, col};
+    if (!look_.erases_to(next.at(at), blank)) draw_cell(way.end, next, at, way.bytes);
   }
 }
 
@@ -183,13 +183,13 @@ FrameRenderer::RowWay FrameRenderer::cheapest_way(const Screen& next, int row,
                                                   const PlainRow& plain) const {
   constexpr std::size_t lost_cursor = 3;
   const auto cost = [](const RowWay& way) {
-    return way.bytes.size() + (way.end.row == 0 ? lost_cursor : 0);
+    return way.bytes.size() + (way.end.cursor.row == 0 ? lost_cursor : 0);
   };
   RowWay best = plain.way;
   RowWay way;
   for (int from = 1; from <= plain.last_changed; ++from) {
-    if (!starts_erase(next, row, changed, from)) continue;
-    erase_from(next, row, from, plain, way);
+    if (!starts_erase(next, changed, {row, from})) continue;
+    erase_from(next, {row, from}, plain, way);
     if (cost(way) < cost(best)) best = way;
   }
   return best;
@@ -210,9 +210,8 @@ void FrameRenderer::render(const Screen& next, std::string& out) {
   }
   for (int row = 1; row <= Screen::rows; ++row) render_row(next, row, out);
   if (next.cursor_visible) {
-    out += move_bytes(terminal_, next, next.cursor_row, next.cursor_col);
-    terminal_.row = next.cursor_row;
-    terminal_.col = next.cursor_col;
+    out += move_bytes(terminal_, next, next.cursor);
+    terminal_.cursor = next.cursor;
     if (terminal_.cursor_shown != 1) out += "\x1b[?25h";
     terminal_.cursor_shown = 1;
   }

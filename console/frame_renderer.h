@@ -21,8 +21,7 @@ struct TerminalState {
     int blink = -1;  // 0 or 1
   };
   Pen pen;
-  int row = 0;
-  int col = 0;
+  Position cursor{0, 0};
   int cursor_shown = -1;
 };
 
@@ -64,14 +63,14 @@ class FrameRenderer {
 
   bool pen_fits(const Pen& pen, const Cell& cell) const;
   void set_pen(Terminal& terminal, const Cell& cell, std::string& out) const;
-  std::string move_bytes(const Terminal& terminal, const Screen& next, int row, int col) const;
-  std::string horizontal(const Terminal& terminal, const Screen& next, int row, int from,
-                         int to) const;
-  void draw_cell(Terminal& terminal, const Screen& next, int row, int col, std::string& out) const;
+  std::string move_bytes(const Terminal& terminal, const Screen& next, Position to) const;
+  std::string horizontal(const Terminal& terminal, const Screen& next, Position from,
+                         int to_col) const;
+  void draw_cell(Terminal& terminal, const Screen& next, Position at, std::string& out) const;
   RowCells changed_cells(const Screen& next, int row) const;
   PlainRow draw_plain(const Screen& next, int row, const RowCells& changed) const;
-  bool starts_erase(const Screen& next, int row, const RowCells& changed, int from) const;
-  void erase_from(const Screen& next, int row, int from, const PlainRow& plain, RowWay& way) const;
+  bool starts_erase(const Screen& next, const RowCells& changed, Position from) const;
+  void erase_from(const Screen& next, Position from, const PlainRow& plain, RowWay& way) const;
   RowWay cheapest_way(const Screen& next, int row, const RowCells& changed,
                       const PlainRow& plain) const;
   void render_row(const Screen& next, int row, std::string& out);

@@ -7,9 +7,10 @@
 namespace almanac {
 
 inline constexpr std::string_view maker_name = "ZORVAN SOFTWARE";
-inline constexpr std::string_view maker_street = "418 LANTERN AVENUE";           // 18 characters
-inline constexpr std::string_view maker_town = "NORTHFIELD COVE, ME";            // 19 characters
-inline constexpr std::string_view maker_credit = "PROGRAM BY ELLEN T. HARKMAN";  // 27 characters
+inline constexpr std::string_view maker_street = "418 LANTERN AVENUE";
+inline constexpr std::string_view maker_town = "NORTHFIELD COVE, ME";
+inline constexpr std::string_view maker_credit = "PROGRAM BY ELLEN T. HARKMAN";
+// The title screens place them at fixed columns, centred on one another for these lengths.
 static_assert(maker_street.size() == 18 && maker_town.size() == 19 && maker_credit.size() == 27);
 
 }  // namespace almanac

@@ -1,10 +1,19 @@
 // The memory host: keys from a script, screens kept as they were shown.
 #include "console/memory_host.h"
 
+#include "console/key_decoder.h"
+
 namespace almanac {
 
 void MemoryHost::type(std::string_view script) {
   for (char c : script) keys_.push_back(Key::character(c));
+}
+
+void MemoryHost::feed(std::string_view bytes) {
+  while (const std::optional<DecodedKey> key = decode_key(bytes, true)) {
+    press(key->key);
+    bytes.remove_prefix(key->used);
+  }
 }
 
 void MemoryHost::show(const Screen& screen, Moment moment) {

@@ -17,6 +17,9 @@ class MemoryHost : public Display, public Keyboard {
 
   void type(std::string_view script);
   void press(Key key) { keys_.push_back(key); }
+  // Bytes as a terminal or a pipe delivers them, through the key decoder: "\x1b[D" is
+  // cursor-left, '\n' Enter, 0x03 Ctrl-C. Nothing follows them, so no key is left unfinished.
+  void feed(std::string_view bytes);
 
   void show(const Screen& screen, Moment moment) override;
   std::optional<Key> next_key() override;

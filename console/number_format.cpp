@@ -98,7 +98,15 @@ std::string number_text(float x) {
   if (magnitude == 0) return " 0";
   // 1e16 is exact in double, and every whole float below it fits in 64 bits.
   if (static_cast<double>(magnitude) < 1e16 && std::trunc(magnitude) == magnitude) {
-    return sign + std::to_string(static_cast<std::uint64_t>(magnitude));
+    // Written backwards into a buffer: at most 16 digits and the sign, short enough for the
+    // string to hold without an allocation, and a page holds dozens of these.
+    std::array<char, 20> text{};
+    char* start = text.end();
+    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10) {
+      *--start = static_cast<char>('0' + whole % 10);
+    }
+    *--start = sign[0];
+    return {start, text.end()};
   }
   // The notation follows the rounded value, so a value that rounds up to 10^16 (or to 0.1) is
   // written like 10^16 (or 0.1) itself.

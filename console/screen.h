@@ -15,19 +15,31 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// A cell's place on the screen.
+struct Position {
+  int row = 1;
+  int col = 1;
+  friend bool operator==(const Position&, const Position&) = default;
+};
+
 struct Screen {
   static constexpr int rows = 25;
   static constexpr int cols = 80;
+  using Cells = std::array<Cell, std::size_t{rows} * cols>;
+  // Every cell blank. Copied from a constant the compiler cannot see into (screen.cpp), in one
+  // block: it would otherwise set the cells one by one, a tenth of a short run.
+  static const Cells blank_cells;
 
-  std::array<Cell, std::size_t{rows} * cols> cells{};
-  int cursor_row = 1;
-  int cursor_col = 1;
+  Cells cells = blank_cells;
+  Position cursor;
   bool cursor_visible = false;
 
   Cell& at(int row, int col) { return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)]; }
   const Cell& at(int row, int col) const {
     return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)];
   }
+  Cell& at(Position place) { return at(place.row, place.col); }
+  const Cell& at(Position place) const { return at(place.row, place.col); }
   friend bool operator==(const Screen&, const Screen&) = default;
 };
 

@@ -1,5 +1,5 @@
-// The argument forms of the weekday finder. A date is cut into the three answers it stands for,
-// which then go through the same tests as three separate arguments.
+// The argument forms of the weekday finder. A date, or today, is cut into the three answers it
+// stands for, which then go through the same tests as three separate arguments.
 #include "dayfinder/dayfinder_arguments.h"
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "dayfinder/day_query.h"
 #include "dayfinder/query_answers.h"
 #include "dayfinder/result_line.h"
+#include "dayfinder/year_answer.h"
 
 namespace almanac {
 namespace {
@@ -39,8 +40,11 @@ std::optional<DateParts> date_parts(std::string_view date) {
 
 // The refusal of one of the three answers, or an empty text when all three are taken.
 std::string take_answers(DayQuery& query, const DateParts& parts) {
-  if (!take_year(query, text_field(parts.year))) {
-    return refusal(parts.year, listed_years.refusal()).refusal;
+  if (const std::string year = text_field(parts.year); !take_year(query, year)) {
+    const bool four_digits = year_fault(year) != YearFault::not_four_digits;
+    return refusal(parts.year,
+                   four_digits ? listed_years.refusal() : "is not a year of four digits")
+        .refusal;
   }
   if (!take_month(query, match_month_argument(text_field(parts.month)))) {
     return refusal(parts.month, month_refusal).refusal;
@@ -53,21 +57,33 @@ std::string take_answers(DayQuery& query, const DateParts& parts) {
   return {};
 }
 
+// The three answers of three operands: a month name first stands for MONTH DAY YEAR. A month
+// number first does not: 4 7 1989 is read one way by some and the other way by others.
+DateParts three_parts(std::span<const std::string> operands) {
+  if (match_month(text_field(operands[0])).month) return {operands[2], operands[0], operands[1]};
+  return {operands[0], operands[1], operands[2]};
+}
+
 }  // namespace
 
-ArgumentAnswer dayfinder_answer(std::span<const std::string> operands) {
+ArgumentAnswer dayfinder_answer(std::span<const std::string> operands, CivilDate today) {
   DateParts parts;
-  if (operands.size() == 1) {
+  std::string whole;  // an operand that stood for the three, named before a refusal of one
+  if (operands.size() == 3) {
+    parts = three_parts(operands);
+  } else if (names_today(operands[0])) {
+    parts = {std::to_string(today.year), std::to_string(today.month.number()),
+             std::to_string(today.day)};
+    whole = today_named(operands[0], today);
+  } else {
     const std::optional<DateParts> date = date_parts(operands[0]);
     if (!date) return refusal(operands[0], "is not a date of the form YYYY-MM-DD");
     parts = *date;
-  } else {
-    parts = {operands[0], operands[1], operands[2]};
+    whole = operands[0];
   }
   DayQuery query;
   if (const std::string refused = take_answers(query, parts); !refused.empty()) {
-    // A date is named whole, then the part of it that was refused.
-    if (operands.size() == 1) return {{}, operands[0] + ": " + refused};
+    if (!whole.empty()) return {{}, whole + ": " + refused};
     return {{}, refused};
   }
   OffScreenPages off_screen;

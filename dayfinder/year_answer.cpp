@@ -31,9 +31,16 @@ bool in_year_order(std::string_view text) {
   return text >= first_year && text <= last_year;
 }
 
-std::optional<YearAnswer> accept_year(std::string_view field) {
+YearFault year_fault(std::string_view field) {
   const std::string_view text = without_trailing_blanks(field);
-  if (!is_four_digits(text) || !in_year_order(text)) return std::nullopt;
+  if (!is_four_digits(text)) return YearFault::not_four_digits;
+  if (!in_year_order(text)) return YearFault::out_of_order;
+  return YearFault::none;
+}
+
+std::optional<YearAnswer> accept_year(std::string_view field) {
+  if (year_fault(field) != YearFault::none) return std::nullopt;
+  const std::string_view text = without_trailing_blanks(field);
   return YearAnswer{std::string(text), number_value(text.substr(0, 2)),
                     number_value(text.substr(text.size() - 2))};
 }

@@ -18,6 +18,11 @@ struct YearAnswer {
 // admits exactly the years 1583 to 2100.
 bool in_year_order(std::string_view text);
 
+// The test a year answer fails, after its trailing blanks are dropped: none, four digits, or the
+// text order. A refusal names it.
+enum class YearFault { none, not_four_digits, out_of_order };
+YearFault year_fault(std::string_view field);
+
 // The answer of the text field, or none when it is refused. Trailing blanks are dropped first;
 // what is left must be four digits and pass the text order test.
 std::optional<YearAnswer> accept_year(std::string_view field);

@@ -2,6 +2,7 @@
 #include "halfyear/halfyear_arguments.h"
 
 #include <optional>
+#include <string_view>
 
 #include "calendar/year_class.h"
 #include "console/number_reading.h"
@@ -10,14 +11,20 @@
 
 namespace almanac {
 
-ArgumentAnswer halfyear_answer(std::span<const std::string> operands,
+ArgumentAnswer halfyear_answer(std::span<const std::string> operands, CivilDate today,
                                const YearFileLoader& load_year_file) {
-  const std::string& year_text = operands[0];
+  const bool is_today = names_today(operands[0]);
+  const std::string year_text = is_today ? std::to_string(today.year) : operands[0];
+  const auto refused = [&](std::string_view why) {
+    ArgumentAnswer answer = refusal(year_text, why);
+    if (is_today) answer.refusal = today_named(operands[0], today) + ": " + answer.refusal;
+    return answer;
+  };
   const std::optional<float> year = number_answer(year_text);
-  if (!listed_years.holds(year)) return refusal(year_text, listed_years.refusal());
+  if (!listed_years.holds(year)) return refused(listed_years.refusal());
   // In range but on no list: a fraction.
   const std::optional<ClassNumber> class_number = find_year_class(*year);
-  if (!class_number) return refusal(year_text, whole_year_refusal);
+  if (!class_number) return refused(whole_year_refusal);
   const YearLines lines = load_year_file(*class_number);
 
   OffScreenPages off_screen;

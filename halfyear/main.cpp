@@ -6,6 +6,7 @@
 #include "halfyear/year_file_folders.h"
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
+#include "terminal/local_date.h"
 #include "terminal/program.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
   const ProgramInfo info{
       .name = "halfyear",
       .summary = "shows a year from 1583 to 2100 on two pages of six months",
-      .forms = {{"YEAR", "the two pages, January to June first", "1990"}},
+      .forms = {{"YEAR", "the two pages, January to June first", "1990"},
+                {"today|now", "the same for today's year", "now"}},
+      .operand_notes = "Today is the date on the local clock (TZ).",
   };
   // In the dialogue a wait for a year file watches the keyboard for Ctrl-C; answers printed from
   // the command line leave the terminal as it is, so its Ctrl-C is a signal there.
@@ -27,6 +30,6 @@ int main(int argc, char** argv) {
       info, argc, argv,
       [&](Console& console, InputWatch& watch) { halfyear_dialogue(console, loader(&watch)); },
       [&](std::span<const std::string> operands) {
-        return halfyear_answer(operands, loader(nullptr));
+        return halfyear_answer(operands, local_date_for(operands), loader(nullptr));
       });
 }

@@ -1,4 +1,4 @@
-// Judging the year, choosing the layout of the answer and drawing its page.
+// Choosing the layout of the answer for the year's pattern, and drawing its page.
 #include "monthview/month_answer.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 #include "terminal/program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace {
 // the exit status says what went wrong already. A closed pipe there must not turn that status
 // into a death by SIGPIPE.
 void write_to_stderr(std::string_view text) {
+  if (text.empty()) return;
   (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
   static_cast<void>(write_all(STDERR_FILENO, text));
 }
@@ -26,10 +28,14 @@ void write_to_stderr(std::string_view text) {
 // A program started with standard input, output or error closed would get that number for the
 // first file it opens itself (the signal pipe, a year file) and read or write it by mistake. Each
 // closed one is held by /dev/null instead: input at its end at once, standard output opened for
-// reading only, so that writing to it still fails as it should.
+// reading only, so that writing to it still fails as it should. One poll asks after all three:
+// a closed one comes back as POLLNVAL.
 void hold_closed_standard_files() {
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (fcntl(fd, F_GETFD) != -1) continue;
+  pollfd standard[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  if (poll(standard, 3, 0) < 0) return;
+  for (const pollfd& file : standard) {
+    if ((file.revents & POLLNVAL) == 0) continue;
+    const int fd = file.fd;
     const int held = open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
     if (held != fd && held >= 0) close(held);  // fd is open after all; nothing to hold
   }

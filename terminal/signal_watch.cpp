@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,18 +20,17 @@ namespace {
 volatile sig_atomic_t signal_pipe_write = -1;
 volatile sig_atomic_t ending_signal = 0;
 volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t queued = 0;  // set after a byte goes into the pipe: worth reading it
 
 // The signals that would end the program where it stands: caught, so that it ends through its
 // trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
-// ends the program quietly, as it ends any filter, and the write it broke fails.
-constexpr int ending_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
-                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE};
-
-bool ignored(int number) {
-  struct sigaction current {};
-  sigaction(number, nullptr, &current);
-  return current.sa_handler == SIG_IGN;
-}
+// ends the program quietly, as it ends any filter, and the write it broke fails. The first five
+// are those a run meets in a pipeline too: the terminal's keys and hang-up reach its whole
+// process group, kill sends SIGTERM, and the reader may go; the rest come only from someone
+// who means this process, and matter where there is a terminal to restore.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+constexpr std::size_t pipeline_signals = 5;
 
 extern "C" void queue_signal(int number) {
   const int saved_errno = errno;
@@ -37,6 +38,7 @@ extern "C" void queue_signal(int number) {
   if (signal_pipe_write >= 0 && ::write(signal_pipe_write, &byte, 1) < 0) {
     // The pipe is full: enough signals are queued to end the wait already.
   }
+  queued = 1;
   errno = saved_errno;
 }
 
@@ -54,50 +56,60 @@ extern "C" void queue_continue(int number) {
 
 }  // namespace
 
-SignalWatch::SignalWatch(bool window_changes, bool job_control) {
+SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_held) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
-  if (pipe(fds) != 0) {
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
     throw std::runtime_error("cannot make the signal pipe: " +
                              error_reason(std::error_code(errno, std::generic_category())));
   }
-  for (int fd : fds) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
   read_fd_ = fds[0];
+  write_fd_ = fds[1];
   signal_pipe_write = fds[1];
   ending_signal = 0;
+  queued = 0;
 
-  const auto catch_signal = [this](int number, void (*handler)(int), int flags) {
+  // Each handler is set and the one before it taken in one call. A signal that was ignored at
+  // the start stays ignored, as whoever started the program asked (nohup, or a shell's trap):
+  // it is put back, and blocked meanwhile so that none arrives while it is caught.
+  sigset_t caught, before;
+  const std::span<const int> ending =
+      std::span(ending_signals).first(terminal_held ? std::size(ending_signals) : pipeline_signals);
+  sigemptyset(&caught);
+  for (int number : ending) sigaddset(&caught, number);
+  sigaddset(&caught, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &caught, &before);
+  // respect_ignored: an ignored one is put back and not caught.
+  const auto catch_signal = [this](int number, void (*handler)(int), int flags,
+                                   bool respect_ignored) {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = handler;
     action.sa_flags = flags;
     Saved saved{number, {}};
     sigaction(number, &action, &saved.action);
+    if (respect_ignored && saved.action.sa_handler == SIG_IGN) {
+      sigaction(number, &saved.action, nullptr);
+      return false;
+    }
     saved_.push_back(saved);
+    return true;
   };
-  // A signal that was ignored at the start stays ignored, as whoever started the program asked
-  // (nohup, or a shell's trap). An ending signal breaks off a blocked write (no SA_RESTART), so
-  // that the program ends at once even when its reader has stopped reading.
-  for (int number : ending_signals) {
-    if (!ignored(number)) catch_signal(number, queue_ending_signal, 0);
-  }
+  // An ending signal breaks off a blocked write (no SA_RESTART), so that the program ends at
+  // once even when its reader has stopped reading.
+  for (int number : ending) catch_signal(number, queue_ending_signal, 0, true);
   // The waits look at the pipe for these; other calls simply go on.
-  if (window_changes) catch_signal(SIGWINCH, queue_signal, SA_RESTART);
-  job_control_ = job_control && !ignored(SIGTSTP);
-  if (job_control_) {
-    catch_signal(SIGTSTP, queue_signal, SA_RESTART);
-    catch_signal(SIGCONT, queue_continue, SA_RESTART);
-  }
+  if (window_changes) catch_signal(SIGWINCH, queue_signal, SA_RESTART, false);
+  job_control_ = job_control && catch_signal(SIGTSTP, queue_signal, SA_RESTART, true);
+  if (job_control_) catch_signal(SIGCONT, queue_continue, SA_RESTART, false);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
   for (const Saved& saved : saved_) sigaction(saved.number, &saved.action, nullptr);
-  close(signal_pipe_write);
-  close(read_fd_);
   signal_pipe_write = -1;
+  close(write_fd_);
+  close(read_fd_);
 }
 
 bool stop_process_group(int stop_signal) {
@@ -129,9 +141,13 @@ std::optional<int> SignalWatch::ending() const {
 }
 
 std::optional<int> SignalWatch::next() {
+  // Cleared before the read: a signal that comes after it sets it again.
+  if (queued == 0) return std::nullopt;
+  queued = 0;
   unsigned char byte = 0;
-  if (read(read_fd_, &byte, 1) == 1) return byte;
-  return std::nullopt;
+  if (read(read_fd_, &byte, 1) != 1) return std::nullopt;
+  queued = 1;  // there may be more
+  return byte;
 }
 
 }  // namespace almanac

@@ -15,8 +15,10 @@ namespace almanac {
 class SignalWatch {
  public:
   // job_control is dropped when SIGTSTP was ignored at the start: whoever started the program
-  // wants it never to stop.
-  SignalWatch(bool window_changes, bool job_control);
+  // wants it never to stop. Without terminal_held (a run on pipes and files alone, which has no
+  // terminal modes to restore) only the ending signals a pipeline meets are caught: SIGINT,
+  // SIGTERM, SIGHUP, SIGQUIT and SIGPIPE; the others keep their default action.
+  SignalWatch(bool window_changes, bool job_control, bool terminal_held = true);
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
@@ -41,6 +43,7 @@ class SignalWatch {
     struct sigaction action;
   };
   int read_fd_ = -1;
+  int write_fd_ = -1;
   bool job_control_ = false;
   std::vector<Saved> saved_;
 };

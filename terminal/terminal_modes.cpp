@@ -45,7 +45,7 @@ void wait_for_foreground(int fd) {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in before out, as everywhere
 TerminalModes::TerminalModes(int in_fd, int out_fd, const SignalWatch* signals)
     : in_fd_(in_fd), out_fd_(out_fd), signals_(signals) {
-  if (tcgetattr(in_fd_, &saved_) != 0) return;
+  if (in_fd_ < 0 || tcgetattr(in_fd_, &saved_) != 0) return;
   saved_ok_ = true;
   raw_ = saved_;
   // Input: Enter arrives as the CR it sends; Ctrl-S and Ctrl-Q are keys, not flow control, so

@@ -1,13 +1,10 @@
 // The session's choice of hosts and its answers to the terminal's events.
 #include "terminal/terminal_session.h"
 
-#include <langinfo.h>
-#include <locale.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -22,41 +19,21 @@ bool colours_wanted() {
   return !(no_colour && *no_colour);
 }
 
-bool names_utf8(std::string_view name) {
-  std::string folded;
-  for (const char c : name) {
-    if (c != '-') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return folded.find("utf8") != std::string::npos;
-}
-
-}  // namespace
-
-// The process's own locale is left as it was, so the programs' byte handling does not change
-// with the user's settings. A locale this machine does not have is judged by its name, as the
-// terminal it was set for most likely uses it.
-bool locale_is_utf8() {
-  const char* current = setlocale(LC_CTYPE, nullptr);
-  const std::string saved = current ? current : "C";
-  if (setlocale(LC_CTYPE, "") == nullptr) {
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-      const char* value = getenv(variable);
-      if (value && *value) return names_utf8(value);
-    }
-    return false;
-  }
-  const std::string codeset = nl_langinfo(CODESET);
-  (void)setlocale(LC_CTYPE, saved.c_str());  // back to the saved locale, which was valid
-  return names_utf8(codeset);
-}
-
-namespace {
-
 // A terminal that says it can do nothing more than print lines gets plain pages.
 bool terminal_draws() {
   const char* term = getenv("TERM");
   return !(term && std::string_view(term) == "dumb");
 }
+
+}  // namespace
+
+// Pages on a terminal show its locale's glyphs, as the answers printed there do; pages in a pipe
+// or a file stay UTF-8 whatever the locale, for the program that reads them.
+bool TerminalSession::plain_pages_utf8(Output output) {
+  return output != Output::pages_on_terminal || locale_is_utf8();
+}
+
+namespace {
 
 WindowSize window_size_of(int fd) {
   winsize size{};
@@ -79,8 +56,10 @@ TerminalSession::Start TerminalSession::begin() {
 
 TerminalSession::TerminalSession(const std::string& program)
     : start_(begin()),
-      signals_(start_.output == Output::screen, start_.keys_from_terminal),
-      modes_(STDIN_FILENO, start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
+      signals_(start_.output == Output::screen, start_.keys_from_terminal,
+               start_.keys_from_terminal || start_.output == Output::screen),
+      modes_(start_.keys_from_terminal ? STDIN_FILENO : -1,
+             start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),
       display_(display_for(start_.output, out_, program)),
       keyboard_(STDIN_FILENO, start_.keys_from_terminal, &signals_, events()),
@@ -90,7 +69,9 @@ TerminalSession::TerminalSession(const std::string& program)
 // terminal's own, in colour; anything else gets the plain pages.
 TerminalSession::SessionDisplay TerminalSession::display_for(Output output, FdSink& out,
                                                              const std::string& program) {
-  if (output != Output::screen) return SessionDisplay(std::in_place_type<PlainDisplay>, out);
+  if (output != Output::screen) {
+    return SessionDisplay(std::in_place_type<PlainDisplay>, out, plain_pages_utf8(output));
+  }
   return SessionDisplay(
       std::in_place_type<TerminalDisplay>, out, [] { return window_size_of(STDOUT_FILENO); },
       program, locale_is_utf8(), colours_wanted());

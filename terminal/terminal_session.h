@@ -12,14 +12,12 @@
 #include "console/plain_display.h"
 #include "terminal/fd_keyboard.h"
 #include "terminal/fd_sink.h"
+#include "terminal/locale_charset.h"
 #include "terminal/signal_watch.h"
 #include "terminal/terminal_display.h"
 #include "terminal/terminal_modes.h"
 
 namespace almanac {
-
-// Whether the user's locale uses UTF-8, for the glyphs.
-bool locale_is_utf8();
 
 class TerminalSession {
  public:
@@ -53,6 +51,7 @@ class TerminalSession {
     Output output;
   };
   static Start begin();
+  static bool plain_pages_utf8(Output output);
 
   using SessionDisplay = std::variant<TerminalDisplay, PlainDisplay>;
   static SessionDisplay display_for(Output output, FdSink& out, const std::string& program);

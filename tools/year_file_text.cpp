@@ -10,8 +10,10 @@ constexpr int weeks_per_month = 6;
 // Writes the month's days into the six week rows of its block. A one-digit day stands in the
 // right of its weekday's two columns, under the second letter, so the numbers align on the right
 // like the two-digit ones.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where the block goes: line, then column
-void place_month(YearLines& lines, int first_line, int block, YearClass year_class, Month month) {
+// The months stand three to a quarter's six lines, January to March at the top.
+void place_month(YearLines& lines, YearClass year_class, Month month) {
+  const int first_line = weeks_per_month * ((month.number() - 1) / 3);
+  const int block = (month.number() - 1) % 3;
   const int first = first_weekday(year_class, month).number();
   const int length = month_length(year_class, month);
   for (int day = 1; day <= length; ++day) {
@@ -30,12 +32,7 @@ void place_month(YearLines& lines, int first_line, int block, YearClass year_cla
 YearLines year_file_lines(YearClass year_class) {
   YearLines lines;
   lines.fill(std::string(year_file_line_width, ' '));
-  for (int quarter = 0; quarter < 4; ++quarter) {
-    for (int block = 0; block < 3; ++block) {
-      place_month(lines, weeks_per_month * quarter, block, year_class,
-                  Month{3 * quarter + block + 1});
-    }
-  }
+  for (int number = 1; number <= 12; ++number) place_month(lines, year_class, Month{number});
   return lines;
 }
 

@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "calendar/today_argument.h"
 #include "console/argument_answer.h"
 #include "console/console.h"
 #include "console/console_error.h"
@@ -23,7 +27,7 @@
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
-#include "terminal/file_bytes.h"
+#include "web/embedded_files.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -38,14 +42,34 @@ EM_JS(void, page_report, (const char* text), {
 EM_JS(void, page_answer, (const char* text, int size), {
   Module.almanacAnswer(HEAPU8.slice(text, text + size));
 });
+// Today on the page's local clock, as year * 10000 + month * 100 + day.
+EM_JS(int, page_today, (), {
+  const now = new Date();
+  return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
 // clang-format on
 
-// The year lines of a class, from the year files embedded in the virtual file system's current
-// directory. Its files are in memory: a read never waits, so there is no keyboard to watch
-// meanwhile.
+// A year file built into the module, in one piece.
+PieceSource embedded_year_file(const std::filesystem::path& path, std::error_code& error) {
+  const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
+  if (!bytes) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+  }
+  return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
+}
+
+// Today for the operands that name it, read once for each answer.
+CivilDate today_on_page() {
+  const int packed = page_today();
+  return {packed / 10000, Month{packed / 100 % 100}, packed % 100};
+}
+
+// The year lines of a class, from the year files the module holds, looked for by name in the
+// current directory.
 YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  return load_year_file(here, class_number, file_opener(nullptr));
+  return load_year_file(here, class_number, embedded_year_file);
 }
 
 void halfyear_from_embedded_files(Console& console) {
@@ -91,13 +115,21 @@ struct PageAnswers {
 };
 
 PageAnswers page_answers_named(std::string_view name) {
-  if (name == "monthview") return {{1, 2}, monthview_answer};
-  if (name == "halfyear") {
-    return {{1}, [](std::span<const std::string> operands) {
-              return halfyear_answer(operands, embedded_year_lines);
+  if (name == "monthview") {
+    return {{1, 2}, [](std::span<const std::string> operands) {
+              return monthview_answer(operands, today_on_page());
             }};
   }
-  if (name == "dayfinder") return {{1, 3}, dayfinder_answer};
+  if (name == "halfyear") {
+    return {{1}, [](std::span<const std::string> operands) {
+              return halfyear_answer(operands, today_on_page(), embedded_year_lines);
+            }};
+  }
+  if (name == "dayfinder") {
+    return {{1, 3}, [](std::span<const std::string> operands) {
+              return dayfinder_answer(operands, today_on_page());
+            }};
+  }
   return {};
 }
 

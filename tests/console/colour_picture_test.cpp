@@ -21,8 +21,8 @@ TEST(ColourPicture, NamesEachRunAndMarksTheCursor) {
   screen.at(2, 2) = Cell{'y', 0, 7};       // black on light grey
   screen.at(2, 3) = Cell{'z', 14, 1};      // yellow on blue
   screen.at(2, 80) = Cell{219, 3, 0};
-  screen.cursor_row = 2;
-  screen.cursor_col = 3;
+  screen.cursor.row = 2;
+  screen.cursor.col = 3;
   screen.cursor_visible = true;
   const std::string picture = colour_picture(screen);
   const std::string blanks(74, ' ');

@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& out, const Cursor& c) {
 }
 
 struct ConsoleTest : ::testing::Test {
-  Cursor cursor() const { return {console.screen().cursor_row, console.screen().cursor_col}; }
+  Cursor cursor() const { return {console.screen().cursor.row, console.screen().cursor.col}; }
   char at(int row, int col) const { return static_cast<char>(console.screen().at(row, col).code); }
 
   MemoryHost host;
@@ -204,7 +204,7 @@ TEST_F(ConsoleTest, EndProgramShowsTheScreenWithTheCursor) {
   console.end_program();
   ASSERT_TRUE(host.ended());
   EXPECT_TRUE(host.waits().back().cursor_visible);
-  EXPECT_EQ(host.waits().back().cursor_row, 4);
+  EXPECT_EQ(host.waits().back().cursor.row, 4);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ TEST_F(FieldTest, PromptEchoAndLineEnd) {
   console.move_to(7, 35);
   EXPECT_EQ(console.read_line("PLEASE ENTER YEAR"), "1999");
   EXPECT_EQ(row(7), std::string(34, ' ') + "PLEASE ENTER YEAR? 1999");
-  EXPECT_EQ(console.screen().cursor_row, 8);
-  EXPECT_EQ(console.screen().cursor_col, 1);
+  EXPECT_EQ(console.screen().cursor.row, 8);
+  EXPECT_EQ(console.screen().cursor.col, 1);
   EXPECT_FALSE(console.screen().cursor_visible);
   // The first wait shows the prompt with the cursor after "? ".
   const Screen& first = host.waits().front();
   EXPECT_TRUE(first.cursor_visible);
-  EXPECT_EQ(first.cursor_col, 54);
+  EXPECT_EQ(first.cursor.col, 54);
 }
 
 TEST_F(FieldTest, EditingKeys) {
@@ -75,7 +75,7 @@ TEST_F(FieldTest, LongEntryWrapsAndBackspaceCrossesTheRowStart) {
   EXPECT_EQ(console.read_line(""), std::string(8, 'x'));
   EXPECT_EQ(row(3), std::string(69, ' ') + "? " + std::string(8, 'x'));
   EXPECT_EQ(row(4), "");
-  EXPECT_EQ(console.screen().cursor_row, 4);  // Enter from column 80 of row 3
+  EXPECT_EQ(console.screen().cursor.row, 4);  // Enter from column 80 of row 3
 }
 
 TEST_F(FieldTest, BackspaceStopsAtTheTopLeftCorner) {
@@ -115,7 +115,7 @@ TEST_F(FieldTest, AnOverflowingNumberIsNoneAfterTheLineEnd) {
   host.type("1E39\r");
   EXPECT_EQ(ask_number(console, 7, 35, "PLEASE ENTER YEAR"), std::nullopt);
   EXPECT_EQ(row(7), std::string(34, ' ') + "PLEASE ENTER YEAR? 1E39");
-  EXPECT_EQ(console.screen().cursor_row, 8);
+  EXPECT_EQ(console.screen().cursor.row, 8);
 }
 
 }  // namespace

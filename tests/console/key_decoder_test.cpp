@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "console/memory_host.h"
 #include "tests/support/printers.h"
 
 namespace almanac {
@@ -133,13 +134,10 @@ TEST(KeyDecoder, ResolvesAWholeInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    MemoryHost host;
+    host.feed(c.bytes);
     std::vector<Key> keys;
-    for (std::string_view rest = c.bytes; !rest.empty();) {
-      const std::optional<DecodedKey> got = decode_key(rest, true);
-      ASSERT_TRUE(got);
-      keys.push_back(got->key);
-      rest.remove_prefix(got->used);
-    }
+    while (const std::optional<Key> key = host.next_key()) keys.push_back(*key);
     EXPECT_EQ(keys, c.keys);
   }
 }

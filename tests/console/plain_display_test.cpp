@@ -35,7 +35,7 @@ TEST(PlainDisplay, WritesEachNewPageOnceAtWaitsAndTheEnd) {
   hello_red.at(2, 3).bg = 1;
   Screen hello_cursor = hello;
   hello_cursor.cursor_visible = true;
-  hello_cursor.cursor_row = 20;
+  hello_cursor.cursor.row = 20;
   const Screen typing = with_text(2, 3, "HELLOX");
   Screen blocks;
   blocks.at(1, 1).code = 219;

@@ -102,6 +102,21 @@ TEST_P(EveryMonthDate, IsTheDialoguesLine) {
 
 INSTANTIATE_TEST_SUITE_P(Months, EveryMonthDate, ::testing::Range(1, 13));
 
+TEST_F(DayfinderArguments, AMonthNameFirstStandsForMonthDayYear) {
+  const std::string july_4 = run_binary(DAYFINDER_BINARY, "", {"1989", "jul", "4"}).out;
+  ASSERT_EQ(july_4, "July 4 ,1989 is on Tuesday\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"jul", "4", "1989"},
+                                               {"JULY", "4", "1989"},
+                                               {" Jul", "4", "1989"}}) {
+    SCOPED_TRACE(joined(args));
+    const ProgramRun run = run_binary(DAYFINDER_BINARY, "", args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, july_4);
+  }
+}
+
+// Each refusal names the rule the answer failed.
 TEST_F(DayfinderArguments, RefusesWhatTheDialogueRefuses) {
   const std::string not_month = "is not a month name or a number from 1 to 12\n";
   struct Case {
@@ -111,9 +126,16 @@ TEST_F(DayfinderArguments, RefusesWhatTheDialogueRefuses) {
   const Case cases[] = {
       {{"1582", "dec", "31"}, "dayfinder: 1582 is not a year from 1583 to 2100\n"},
       {{"2101", "jan", "1"}, "dayfinder: 2101 is not a year from 1583 to 2100\n"},
-      {{"1990.5", "jan", "1"}, "dayfinder: 1990.5 is not a year from 1583 to 2100\n"},
-      {{"01600", "jan", "1"}, "dayfinder: 01600 is not a year from 1583 to 2100\n"},
-      {{"abc", "jan", "1"}, "dayfinder: abc is not a year from 1583 to 2100\n"},
+      {{"1990.5", "jan", "1"}, "dayfinder: 1990.5 is not a year of four digits\n"},
+      {{"01600", "jan", "1"}, "dayfinder: 01600 is not a year of four digits\n"},
+      {{"abc", "jan", "1"}, "dayfinder: abc is not a year of four digits\n"},
+      {{"1989abc", "jul", "4"}, "dayfinder: 1989abc is not a year of four digits\n"},
+      {{"", "jul", "4"}, "dayfinder: '' is not a year of four digits\n"},
+      // A month number first keeps the order YEAR MONTH DAY.
+      {{"7", "4", "1989"}, "dayfinder: 7 is not a year of four digits\n"},
+      {{"jul", "4", "1582"}, "dayfinder: 1582 is not a year from 1583 to 2100\n"},
+      {{"jul", "32", "1989"}, "dayfinder: 32 is not a day of July 1989\n"},
+      {{"feb", "29", "1900"}, "dayfinder: 29 is not a day of February 1900\n"},
       {{"1999", "0", "1"}, "dayfinder: 0 " + not_month},
       {{"1999", "13", "1"}, "dayfinder: 13 " + not_month},
       {{"1999", "Jna", "1"}, "dayfinder: Jna " + not_month},
@@ -137,6 +159,8 @@ TEST_F(DayfinderArguments, RefusesWhatTheDialogueRefuses) {
       // Nine and eleven characters, the dashes in their places.
       {{"2000-01-1"}, "dayfinder: 2000-01-1 is not a date of the form YYYY-MM-DD\n"},
       {{"2000-01-011"}, "dayfinder: 2000-01-011 is not a date of the form YYYY-MM-DD\n"},
+      {{"jul"}, "dayfinder: jul is not a date of the form YYYY-MM-DD\n"},
+      {{"today!"}, "dayfinder: today! is not a date of the form YYYY-MM-DD\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.args));

@@ -37,9 +37,9 @@ TEST(DayfinderDialogue, YearAnswersAreTakenOnlyAsFourDigitsFrom1583To2100) {
     ASSERT_GT(waits.size(), month_wait);
     const Screen& next = waits[month_wait];
     if (c.accepted) {
-      EXPECT_EQ(text_at(next, 9, 35, 20), "Please enter month? ");
-      EXPECT_EQ(next.cursor_row, 9);
-      EXPECT_EQ(next.cursor_col, 55);
+      EXPECT_EQ(text_at(next, {9, 35}, 20), "Please enter month? ");
+      EXPECT_EQ(next.cursor.row, 9);
+      EXPECT_EQ(next.cursor.col, 55);
     } else {
       // A title screen drawn afresh: no trace of the answer, the year prompt again.
       EXPECT_EQ(next, waits[title_wait]);
@@ -51,11 +51,11 @@ TEST(DayfinderDialogue, PromptsStandAtTheirPlacesWithTheCursorAfterThem) {
   const DialogueRun run = run_dialogue(dayfinder_dialogue, "n1989\rjul\r");
   const auto& waits = run.host.waits();
   ASSERT_GT(waits.size(), day_wait);
-  EXPECT_EQ(text_at(waits[title_wait], 7, 35, 19), "Please enter year? ");
-  EXPECT_EQ(waits[title_wait].cursor_col, 54);
-  EXPECT_EQ(text_at(waits[day_wait], 11, 35, 25), "Please enter day number? ");
-  EXPECT_EQ(waits[day_wait].cursor_row, 11);
-  EXPECT_EQ(waits[day_wait].cursor_col, 60);
+  EXPECT_EQ(text_at(waits[title_wait], {7, 35}, 19), "Please enter year? ");
+  EXPECT_EQ(waits[title_wait].cursor.col, 54);
+  EXPECT_EQ(text_at(waits[day_wait], {11, 35}, 25), "Please enter day number? ");
+  EXPECT_EQ(waits[day_wait].cursor.row, 11);
+  EXPECT_EQ(waits[day_wait].cursor.col, 60);
 }
 
 TEST(DayfinderDialogue, AMonthThatMatchesNothingStartsThePassOver) {
@@ -82,7 +82,7 @@ TEST(DayfinderDialogue, AMonthThatMatchesNothingStartsThePassOver) {
       EXPECT_EQ(waits[day_wait], waits[title_wait]);
     } else {
       ASSERT_GT(waits.size(), repeat_wait);
-      EXPECT_EQ(text_at(waits[repeat_wait], 8, 31, static_cast<int>(c.full_name.size()) + 3),
+      EXPECT_EQ(text_at(waits[repeat_wait], {8, 31}, static_cast<int>(c.full_name.size()) + 3),
                 c.full_name + " 1 ");
     }
   }
@@ -116,7 +116,7 @@ TEST(DayfinderDialogue, DayNumbersAreTakenOnlyWholeFromOneToTheLastDayOfTheMonth
     const auto& waits = run.host.waits();
     ASSERT_GT(waits.size(), repeat_wait);
     if (c.accepted) {
-      EXPECT_EQ(text_at(waits[repeat_wait], 17, 38, 23), "REPEAT OPERATION? (Y/N)");
+      EXPECT_EQ(text_at(waits[repeat_wait], {17, 38}, 23), "REPEAT OPERATION? (Y/N)");
     } else {
       EXPECT_EQ(waits[repeat_wait], waits[title_wait]);
     }
@@ -165,7 +165,8 @@ TEST(DayfinderDialogue, ASecondPassWritesItsOwnDate) {
   ASSERT_GT(waits.size(), 2 * repeat_wait);
   // The second line is shorter and written over a fresh title screen: nothing of the first stays.
   const std::string line = " January 1 ,1583 is on Saturday";
-  EXPECT_EQ(text_at(waits[2 * repeat_wait], 8, 30, 35), line + std::string(35 - line.size(), ' '));
+  EXPECT_EQ(text_at(waits[2 * repeat_wait], {8, 30}, 35),
+            line + std::string(35 - line.size(), ' '));
 }
 
 }  // namespace

@@ -37,13 +37,13 @@ TEST(ResultLine, StandsBetweenBlankedRowsAndEndsWhereItsTextEnds) {
     ASSERT_GT(run.host.waits().size(), repeat_wait);
     const Screen& screen = run.host.waits()[repeat_wait];
     const int end = 30 + static_cast<int>(c.line.size());
-    EXPECT_EQ(text_at(screen, 8, 30, end - 28), " " + c.line + " ");
+    EXPECT_EQ(text_at(screen, {8, 30}, end - 28), " " + c.line + " ");
     for (int col = 31; col <= end; ++col) {
       EXPECT_EQ(screen.at(8, col).fg, 3) << "column " << col;
       EXPECT_EQ(screen.at(8, col).bg, 0) << "column " << col;
     }
     for (int row : {7, 9, 11, 13}) {
-      EXPECT_EQ(text_at(screen, row, 31, 34), std::string(34, ' ')) << "row " << row;
+      EXPECT_EQ(text_at(screen, {row, 31}, 34), std::string(34, ' ')) << "row " << row;
     }
   }
 }

@@ -3,14 +3,12 @@
 // The first byte picks the program; the rest are the bytes a pipe would deliver.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/host.h"
-#include "console/key_decoder.h"
+#include "console/memory_host.h"
 #include "dayfinder/dayfinder_dialogue.h"
 #include "halfyear/halfyear_dialogue.h"
 #include "monthview/monthview_dialogue.h"
@@ -18,25 +16,10 @@
 
 namespace {
 
-// Keys from the bytes, and a display that shows nothing: the screens of a long run are not kept.
-class FuzzHost : public almanac::Display, public almanac::Keyboard {
+// A display that shows nothing: the screens of a long run are not kept.
+class Unseen : public almanac::Display {
  public:
-  explicit FuzzHost(std::string_view bytes) {
-    while (const std::optional<almanac::DecodedKey> key = almanac::decode_key(bytes, true)) {
-      keys_.push_back(key->key);
-      bytes.remove_prefix(key->used);
-    }
-  }
   void show(const almanac::Screen&, almanac::Moment) override {}
-  std::optional<almanac::Key> next_key() override {
-    if (keys_.empty()) return std::nullopt;
-    const almanac::Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-
- private:
-  std::deque<almanac::Key> keys_;
 };
 
 almanac::YearLines generated_file(almanac::ClassNumber class_number) {
@@ -47,8 +30,10 @@ almanac::YearLines generated_file(almanac::ClassNumber class_number) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  FuzzHost host(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  almanac::Console console(host, host);
+  almanac::MemoryHost keys;
+  keys.feed(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  Unseen display;
+  almanac::Console console(display, keys);
   try {
     switch (data[0] % 3) {
       case 0:

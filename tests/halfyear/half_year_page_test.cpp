@@ -44,9 +44,9 @@ std::array<YearLines, 14> generated_lines() {
   for (const Cell& cell : screen.cells) {
     if (cell.fg != 3 || cell.bg != 0) return ::testing::AssertionFailure() << "a cell not 3 on 0";
   }
-  if (screen.cursor_row != 20 || screen.cursor_col != 1) {
+  if (screen.cursor.row != 20 || screen.cursor.col != 1) {
     return ::testing::AssertionFailure()
-           << "cursor at " << screen.cursor_row << "," << screen.cursor_col;
+           << "cursor at " << screen.cursor.row << "," << screen.cursor.col;
   }
   return ::testing::AssertionSuccess();
 }

@@ -10,6 +10,7 @@
 #include "console/console_error.h"
 #include "console/memory_host.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "tests/support/dialogue_run.h"
 #include "tests/support/printers.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screen_text.h"
@@ -25,23 +26,25 @@ bool is_blank(const Screen& screen) {
   return true;
 }
 
-// A run of the dialogue on scripted keys: the screens it showed and the files it asked for.
-struct DialogueRun {
-  MemoryHost host;
+// A run of the dialogue on scripted keys to its normal end: the screens it showed and the files
+// it asked for.
+struct HalfYearRun : DialogueRun {
   std::vector<int> loads;
   std::vector<Screen> at_load;            // the screen as it stood when each file was asked for
   std::vector<std::size_t> busy_at_load;  // how many busy screens had been shown by then
 
-  explicit DialogueRun(std::string_view keys, const std::vector<Key>& extra_keys = {})
-      : host(keys) {
+  explicit HalfYearRun(std::string_view keys, const std::vector<Key>& extra_keys = {}) {
+    host.type(keys);
     for (Key key : extra_keys) host.press(key);
-    Console console(host, host);
-    halfyear_dialogue(console, [&](ClassNumber class_number) {
-      loads.push_back(class_number.number());
-      at_load.push_back(console.screen());
-      busy_at_load.push_back(host.busy().size());
-      return year_file_lines(YearClass::from_number(class_number));
+    normal_end = run_dialogue_on(host, [&](Console& console) {
+      halfyear_dialogue(console, [&](ClassNumber class_number) {
+        loads.push_back(class_number.number());
+        at_load.push_back(console.screen());
+        busy_at_load.push_back(host.busy().size());
+        return year_file_lines(YearClass::from_number(class_number));
+      });
     });
+    EXPECT_TRUE(normal_end) << "the keys ran out";
   }
   const std::vector<Screen>& waits() const { return host.waits(); }
 };
@@ -49,20 +52,20 @@ struct DialogueRun {
 // Colour question, year prompt, page 1 with the pause, page 2 with the repeat question, and the
 // cleared screen of the normal end.
 TEST(HalfYearDialogue, ShowsTheYearOnTwoPages) {
-  const DialogueRun run("n1990\r n");
+  const HalfYearRun run("n1990\r n");
   ASSERT_EQ(run.waits().size(), 5u);
   const Screen& prompt = run.waits()[1];
-  EXPECT_EQ(text_at(prompt, 7, 35, 19), "PLEASE ENTER YEAR? ");
-  EXPECT_EQ(prompt.cursor_row, 7);
-  EXPECT_EQ(prompt.cursor_col, 54);
+  EXPECT_EQ(text_at(prompt, {7, 35}, 19), "PLEASE ENTER YEAR? ");
+  EXPECT_EQ(prompt.cursor.row, 7);
+  EXPECT_EQ(prompt.cursor.col, 54);
   EXPECT_TRUE(matches_fixture(run.waits()[2], "halfyear-1990-page1.txt"));
   EXPECT_TRUE(matches_fixture(run.waits()[3], "halfyear-1990-page2.txt"));
   EXPECT_TRUE(is_blank(run.waits()[4]));
   EXPECT_TRUE(run.host.ended());
   EXPECT_EQ(run.loads, std::vector<int>{11});
   // The file is read while the answer and the message stand over the title screen.
-  EXPECT_EQ(text_at(run.at_load[0], 7, 35, 23), "PLEASE ENTER YEAR? 1990");
-  EXPECT_EQ(text_at(run.at_load[0], 10, 35, 23), "---ONE MOMENT PLEASE---");
+  EXPECT_EQ(text_at(run.at_load[0], {7, 35}, 23), "PLEASE ENTER YEAR? 1990");
+  EXPECT_EQ(text_at(run.at_load[0], {10, 35}, 23), "---ONE MOMENT PLEASE---");
   // ... and that screen, the cursor hidden, has gone to the display before the file is read.
   ASSERT_EQ(run.busy_at_load, std::vector<std::size_t>{1});
   EXPECT_EQ(run.host.busy()[0], run.at_load[0]);
@@ -82,11 +85,11 @@ TEST(HalfYearDialogue, AsksForTheFileOfTheYearsClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    const DialogueRun run("n" + c.answer + "\r n");
+    const HalfYearRun run("n" + c.answer + "\r n");
     EXPECT_EQ(run.loads, std::vector<int>{c.class_number});
     ASSERT_EQ(run.waits().size(), 5u);
-    EXPECT_EQ(text_at(run.waits()[2], 1, 35, 6), c.shown);
-    EXPECT_EQ(text_at(run.waits()[3], 1, 35, 6), c.shown);
+    EXPECT_EQ(text_at(run.waits()[2], {1, 35}, 6), c.shown);
+    EXPECT_EQ(text_at(run.waits()[3], {1, 35}, 6), c.shown);
   }
 }
 
@@ -97,7 +100,7 @@ TEST(HalfYearDialogue, RefusesYearsOutsideTheLists) {
                                  "1990.5", "1583.001", "1E39", "1E400", "1582\r2101\r\r1990.5"};
   for (const std::string& answers : refused) {
     SCOPED_TRACE(answers);
-    const DialogueRun run("n" + answers + "\r2000\r n");
+    const HalfYearRun run("n" + answers + "\r2000\r n");
     const std::size_t count =
         1 + static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\r'));
     ASSERT_EQ(run.waits().size(), 5u + count);
@@ -118,7 +121,7 @@ TEST(HalfYearDialogue, AnyKeyLeavesThePause) {
     halfyear_dialogue(console,
                       [](ClassNumber n) { return year_file_lines(YearClass::from_number(n)); });
     ASSERT_EQ(host.waits().size(), 5u);
-    EXPECT_EQ(text_at(host.waits()[3], 3, 10, 7), "JULY   ");
+    EXPECT_EQ(text_at(host.waits()[3], {3, 10}, 7), "JULY   ");
   }
 }
 
@@ -128,17 +131,17 @@ TEST(HalfYearDialogue, RepeatsOnlyOnYes) {
   for (const char* colour : {"y", "n"}) {
     for (char yes : {'Y', 'y'}) {
       SCOPED_TRACE(std::string(colour) + yes);
-      const DialogueRun run(colour + std::string("1990\r ") + yes + "2000\r n");
+      const HalfYearRun run(colour + std::string("1990\r ") + yes + "2000\r n");
       ASSERT_EQ(run.waits().size(), 8u);
       EXPECT_EQ(run.waits()[4], run.waits()[1]);
       EXPECT_EQ(run.loads, (std::vector<int>{11, 23}));
-      EXPECT_EQ(text_at(run.waits()[5], 1, 35, 6), " 2000 ");
+      EXPECT_EQ(text_at(run.waits()[5], {1, 35}, 6), " 2000 ");
     }
   }
   for (Key key : {Key::character('N'), Key::character('n'), Key::enter, Key::escape,
                   Key::character('x'), Key::no_code}) {
     SCOPED_TRACE(::testing::PrintToString(key));
-    const DialogueRun run("n1990\r ", {key});
+    const HalfYearRun run("n1990\r ", {key});
     ASSERT_EQ(run.waits().size(), 5u);
     EXPECT_TRUE(is_blank(run.waits()[4]));
     EXPECT_TRUE(run.host.ended());
@@ -154,7 +157,7 @@ TEST(HalfYearDialogue, LeavesAFileErrorToTheTrap) {
                                    throw ConsoleError::file("cannot read YEAR11.DAT: no such file");
                                  }),
                ConsoleError);
-  EXPECT_EQ(text_at(console.screen(), 10, 35, 23), "---ONE MOMENT PLEASE---");
+  EXPECT_EQ(text_at(console.screen(), {10, 35}, 23), "---ONE MOMENT PLEASE---");
   EXPECT_FALSE(host.ended());
 }
 

@@ -104,6 +104,21 @@ TEST_F(MonthviewArguments, AcceptsWhatTheDialogueAcceptsAndNothingMore) {
       {{"2000ab", "febr"}, 0, ""},   // the number at the start, the first three letters
       {{" 2000", " Feb,x"}, 0, ""},  // the text-field rule: leading blanks, up to a comma
       {{"--", "2000", "2"}, 0, ""},
+      // The month first, as a name or a number; YYYY-MM with one or two digits of the month.
+      {{"feb", "2000"}, 0, ""},
+      {{"FEB", "2000"}, 0, ""},
+      {{"2", "2000"}, 0, ""},
+      {{"02", "2000"}, 0, ""},
+      {{"2000-02"}, 0, ""},
+      {{"2000-2"}, 0, ""},
+      {{"2000-13"}, 1, "monthview: 2000-13: 13 is not a month name or a number from 1 to 12\n"},
+      {{"2000-00"}, 1, "monthview: 2000-00: 00 is not a month name or a number from 1 to 12\n"},
+      {{"1581-02"}, 1, "monthview: 1581-02: 1581 is not a year from 1582 to 2100\n"},
+      {{"feb", "1581"}, 1, "monthview: 1581 is not a year from 1582 to 2100\n"},
+      {{"feb", "1999.5"}, 1, "monthview: 1999.5 is not a whole year\n"},
+      {{"feb", "jan"}, 1, "monthview: jan is not a year from 1582 to 2100\n"},
+      {{"13", "2000"}, 1, "monthview: 13 is not a year from 1582 to 2100\n"},
+      {{"--", "-02"}, 1, "monthview: -02 is not a year from 1582 to 2100\n"},
       {{"1581", "jan"}, 1, "monthview: 1581 is not a year from 1582 to 2100\n"},
       {{"2101"}, 1, "monthview: 2101 is not a year from 1582 to 2100\n"},
       {{"1999.5", "jan"}, 1, "monthview: 1999.5 is not a whole year\n"},
@@ -177,6 +192,17 @@ TEST_F(MonthviewArguments, AMessageShowsControlCharactersAsQuestionMarks) {
   }
 }
 
+// Texts that are no YYYY-MM keep the reading of a year alone: the number they start with.
+TEST_F(MonthviewArguments, TextsThatAreNoYearAndMonthAreAYear) {
+  const std::string year_2000 = run_binary(MONTHVIEW_BINARY, "", {"2000"}).out;
+  for (const char* text : {"2000-02x", "2000-", "2000-123", "2000-+2"}) {
+    SCOPED_TRACE(text);
+    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {text});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, year_2000);
+  }
+}
+
 TEST_F(MonthviewArguments, OutsideAUtf8LocaleTheGlyphsAreAsciiLookAlikes) {
   setenv("LC_ALL", "C", 1);
   const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {"2000", "feb"});
@@ -189,8 +215,10 @@ TEST_F(MonthviewArguments, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.substr(0, 17), "Usage: monthview\n");
-  for (const char* part : {"monthview YEAR MONTH\n", "monthview YEAR\n", "monthview 2000 feb",
-                           "monthview 1582", "--version", "NO_COLOR", "Exit status"}) {
+  for (const char* part :
+       {"monthview YEAR MONTH\n", "monthview MONTH YEAR\n", "monthview YYYY-MM\n",
+        "monthview YEAR\n", "monthview today|now\n", "monthview 2000 feb", "monthview 1582",
+        "--version", "NO_COLOR", "Exit status"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
   const std::string version = "monthview " ALMANAC_VERSION " (almanac)\n";

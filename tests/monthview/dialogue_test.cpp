@@ -31,9 +31,9 @@ TEST(MonthviewDialogue, YearAnswersAreTakenOnlyFrom1582To2100) {
     ASSERT_GE(waits.size(), 3u);
     const Screen& next = waits[2];
     if (c.accepted) {
-      EXPECT_EQ(text_at(next, 10, 35, 20), "PLEASE ENTER MONTH? ");
-      EXPECT_EQ(next.cursor_row, 10);
-      EXPECT_EQ(next.cursor_col, 55);
+      EXPECT_EQ(text_at(next, {10, 35}, 20), "PLEASE ENTER MONTH? ");
+      EXPECT_EQ(next.cursor.row, 10);
+      EXPECT_EQ(next.cursor.col, 55);
     } else {
       // A title screen drawn afresh: no trace of the answer, the year prompt again.
       EXPECT_EQ(next, waits[title_wait]);
@@ -55,9 +55,9 @@ TEST(MonthviewDialogue, YearWithAFractionIsAskedAgainInPlace) {
     }
     EXPECT_EQ(waits[2], expected);
 
-    EXPECT_EQ(text_at(waits[3], 7, 35, 23), "PLEASE ENTER YEAR? 1999");
-    EXPECT_EQ(text_at(waits[3], 10, 35, 19), "PLEASE ENTER MONTH?");
-    EXPECT_EQ(text_at(waits[4], 6, 31, 14), "May       1999");
+    EXPECT_EQ(text_at(waits[3], {7, 35}, 23), "PLEASE ENTER YEAR? 1999");
+    EXPECT_EQ(text_at(waits[3], {10, 35}, 19), "PLEASE ENTER MONTH?");
+    EXPECT_EQ(text_at(waits[4], {6, 31}, 14), "May       1999");
   }
 }
 
@@ -90,9 +90,9 @@ TEST(MonthviewDialogue, MonthAnswersThatMatchNoMonthStartThePassOver) {
       EXPECT_EQ(next, waits[title_wait]);
     } else {
       const int length = static_cast<int>(c.full_name.size());
-      EXPECT_EQ(text_at(next, 6, 31, length), c.full_name);
-      EXPECT_EQ(text_at(next, 6, 41, 4), "2000");
-      EXPECT_EQ(text_at(next, 22, 27, 23), "REPEAT OPERATION? (Y/N)");
+      EXPECT_EQ(text_at(next, {6, 31}, length), c.full_name);
+      EXPECT_EQ(text_at(next, {6, 41}, 4), "2000");
+      EXPECT_EQ(text_at(next, {22, 27}, 23), "REPEAT OPERATION? (Y/N)");
     }
   }
 }

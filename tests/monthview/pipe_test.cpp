@@ -32,5 +32,15 @@ TEST(MonthviewPipe, WritesThePagesOfTheDialogueAndItsExitStatus) {
   }
 }
 
+// What reads the pipe gets UTF-8 whatever the locale and the terminal say.
+TEST(MonthviewPipe, PagesStayUtf8OutsideAUtf8Locale) {
+  const std::string keys = "n2000\rfeb\rn";
+  const ProgramRun finished =
+      run_binary("/usr/bin/env", keys, {"LC_ALL=C", "TERM=dumb", MONTHVIEW_BINARY});
+  EXPECT_EQ(finished.status, 0);
+  EXPECT_EQ(finished.out, plain_pages(run_dialogue(monthview_dialogue, keys).host.waits()));
+  EXPECT_NE(finished.out.find("\u2554"), std::string::npos);  // the page's corner
+}
+
 }  // namespace
 }  // namespace almanac

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/memory_host.h"
+#include "console/plain_display.h"  // the pipe tests compare a run's pages with plain_pages
 #include "console/screen.h"
 #include "tests/support/screen_text.h"  // the dialogue tests read their screens with it
 
@@ -21,14 +22,12 @@ struct DialogueRun {
   bool normal_end = false;  // the dialogue returned; false when the keys ran out
 };
 
-// Any console error other than the end of the keys goes on to the test.
+// Any console error other than the end of the keys goes on to the test. run_dialogue_on runs on
+// a host of the caller's and says whether the dialogue returned.
+bool run_dialogue_on(MemoryHost& host, const Dialogue& dialogue);
 DialogueRun run_dialogue(const Dialogue& dialogue, MemoryHost host);
 inline DialogueRun run_dialogue(const Dialogue& dialogue, std::string_view keys) {
   return run_dialogue(dialogue, MemoryHost(keys));
 }
-
-// The screens as the plain host writes them: each one's text and a form-feed line, a screen
-// whose text equals the one before it left out.
-std::string plain_pages(const std::vector<Screen>& screens);
 
 }  // namespace almanac

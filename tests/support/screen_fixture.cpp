@@ -107,7 +107,7 @@ std::string colour_picture(const Screen& screen) {
         open_key = key;
         if (!key.empty()) legend.emplace(key, colour_meaning(cell));
       }
-      if (screen.cursor_visible && row == screen.cursor_row && col == screen.cursor_col) {
+      if (screen.cursor_visible && row == screen.cursor.row && col == screen.cursor.col) {
         picture += '^';
       }
       const std::string_view glyph = cp437_utf8(cell.code);
@@ -120,8 +120,8 @@ std::string colour_picture(const Screen& screen) {
   picture += "--\nplain: fg 7 light grey, bg 0 black\n";
   for (const auto& [key, meaning] : legend)
     picture.append(key).append(": ").append(meaning) += '\n';
-  picture += "cursor: row " + std::to_string(screen.cursor_row) + ", column " +
-             std::to_string(screen.cursor_col) + (screen.cursor_visible ? ", shown" : ", hidden") +
+  picture += "cursor: row " + std::to_string(screen.cursor.row) + ", column " +
+             std::to_string(screen.cursor.col) + (screen.cursor_visible ? ", shown" : ", hidden") +
              "\n";
   return picture;
 }

@@ -3,15 +3,16 @@
 
 namespace almanac {
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): row, column, length, as Screen::at
-std::string text_at(const Screen& screen, int row, int col, int length) {
+std::string text_at(const Screen& screen, Position from, int length) {
   std::string text;
-  for (int c = col; c < col + length; ++c) text += static_cast<char>(screen.at(row, c).code);
+  for (int col = from.col; col < from.col + length; ++col) {
+    text += static_cast<char>(screen.at(from.row, col).code);
+  }
   return text;
 }
 
 std::string row_text(const Screen& screen, int row) {
-  return text_at(screen, row, 1, Screen::cols);
+  return text_at(screen, {row, 1}, Screen::cols);
 }
 
 }  // namespace almanac

@@ -8,8 +8,8 @@
 
 namespace almanac {
 
-// The codes of `length` cells of a row from column `col` on (both counted from 1).
-std::string text_at(const Screen& screen, int row, int col, int length);
+// The codes of `length` cells of a row from `from` on.
+std::string text_at(const Screen& screen, Position from, int length);
 
 // The codes of a whole row, all 80 cells.
 std::string row_text(const Screen& screen, int row);

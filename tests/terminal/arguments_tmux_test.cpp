@@ -1,6 +1,6 @@
 // monthview on a real terminal, tmux: answers given as arguments print the same lines as in a
 // pipe and leave the terminal's modes alone; NO_COLOR keeps the screens in the terminal's own
-// colours.
+// colours; a dumb terminal outside a UTF-8 locale gets pages of ASCII.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,6 +56,27 @@ TEST_F(MonthviewOnATerminal, WithNoColorTheTitleScreenHasNoColour) {
   EXPECT_NE(shown.find("\u2588"), std::string::npos) << shown;  // the frame is there
   EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
   session.press({"C-c"});
+}
+
+TEST_F(MonthviewOnATerminal, ADumbTerminalOutsideUtf8GetsAsciiPages) {
+  const TmuxSession session("read go; LC_ALL=C TERM=dumb '" MONTHVIEW_BINARY
+                            "'; echo $? > status.part; mv status.part status; read line");
+  session.record_output("sent");
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+  session.type("y");
+  ASSERT_TRUE(session.wait_for_text("PLEASE ENTER YEAR?"));
+  session.type("2000\r");
+  ASSERT_TRUE(session.wait_for_text("PLEASE ENTER MONTH?"));
+  session.type("feb\r");
+  ASSERT_TRUE(session.wait_for_text("REPEAT OPERATION? (Y/N)"));
+  session.type("n");
+  ASSERT_TRUE(session.wait_for_file("status"));
+  EXPECT_EQ(session.read_file("status"), "0\n");
+  const std::string sent = session.read_file("sent");
+  EXPECT_NE(sent.find("February  2000"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("+==="), std::string::npos) << sent;
+  for (const char c : sent) ASSERT_LT(static_cast<unsigned char>(c), 128) << sent;
 }
 
 }  // namespace

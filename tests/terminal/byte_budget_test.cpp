@@ -126,7 +126,7 @@ TEST(TerminalBytes, AScreenChangeCostsLittleMoreThanItsLeast) {
 TEST(TerminalBytes, TheLeastBytesOfSmallChanges) {
   Screen before;
   for (int col = 1; col <= Screen::cols; ++col) before.at(5, col).code = 'X';
-  const TerminalState known{{7, 0, 0}, 5, 10, 0};  // light grey on black, cursor hidden
+  const TerminalState known{{7, 0, 0}, {5, 10}, 0};  // light grey on black, cursor hidden
   struct Case {
     const char* name;
     int row, col;

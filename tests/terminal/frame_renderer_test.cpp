@@ -74,15 +74,7 @@ TEST(TerminalFrames, TheModelShowsEveryScreenOfADialogue) {
     SCOPED_TRACE(c.label);
     WatchedTerminal terminal(c.utf8, c.window);
     MemoryHost keys;
-    for (std::size_t i = 0; i < busy_keys.size(); ++i) {
-      // cursor-left as the decoder gives it
-      if (busy_keys.compare(i, 3, "\x1b[D") == 0) {
-        keys.press(Key::cursor_left);
-        i += 2;
-      } else {
-        keys.type(busy_keys.substr(i, 1));
-      }
-    }
+    keys.feed(busy_keys);
     Console console(terminal, keys);
     busy_dialogue(console);
     EXPECT_EQ(keys.keys_left(), 0u);

@@ -15,7 +15,6 @@
 
 #include "console/console.h"
 #include "console/console_error.h"
-#include "console/key_decoder.h"
 #include "console/memory_host.h"
 #include "console/plain_display.h"
 #include "terminal/fd_sink.h"
@@ -75,24 +74,14 @@ ProgramRun run_probe(const std::vector<std::string>& args, const std::string& ke
 // The pages the plain host writes for the probe dialogue on these keys, its trap included.
 std::string expected_pages(std::string_view keys) {
   MemoryHost host;
-  while (const std::optional<DecodedKey> key = decode_key(keys, true)) {
-    host.press(key->key);
-    keys.remove_prefix(key->used);
-  }
+  host.feed(keys);
   Console console(host, host);
   try {
     probe_dialogue(console);
   } catch (const ConsoleError&) {
     console.end_program();
   }
-  std::string pages;
-  std::string last;
-  for (const Screen& screen : host.waits()) {
-    const std::string page = plain_page(screen);
-    if (page != last) pages += page;
-    last = page;
-  }
-  return pages;
+  return plain_pages(host.waits());
 }
 
 TEST(Program, ArgumentsOnly) {

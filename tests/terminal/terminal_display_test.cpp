@@ -65,8 +65,8 @@ TEST(TerminalDisplay, AKeptEndPutsTheCursorBelowTheScreen) {
   WatchedTerminal terminal(true, {30, 80});
   Screen screen = title_screen();
   terminal.show(screen, Moment::wait);
-  screen.cursor_row = 11;
-  screen.cursor_col = 35;
+  screen.cursor.row = 11;
+  screen.cursor.col = 35;
   screen.cursor_visible = true;
   terminal.show(screen, Moment::end);
   const std::size_t before = terminal.sink.text.size();

@@ -81,7 +81,7 @@ void fill_cleared_tail(VtModel& model, const Screen& screen, int row, bool utf8)
   if (!cells) return cells;
   const std::string cursor = session.cursor();
   const std::string wanted =
-      std::to_string(screen.cursor_row) + " " + std::to_string(screen.cursor_col) + " 1";
+      std::to_string(screen.cursor.row) + " " + std::to_string(screen.cursor.col) + " 1";
   if (screen.cursor_visible ? cursor != wanted : cursor.back() != '0') {
     return ::testing::AssertionFailure() << "cursor (row col shown) " << cursor;
   }

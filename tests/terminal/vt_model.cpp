@@ -68,11 +68,11 @@ constexpr int sgr_background[8] = {40, 44, 42, 46, 41, 45, 43, 47};
   if (model.cursor_visible() != screen.cursor_visible) {
     return ::testing::AssertionFailure() << "cursor visible: " << model.cursor_visible();
   }
-  if (screen.cursor_visible && (model.wrap_pending() || model.cursor_row() != screen.cursor_row ||
-                                model.cursor_col() != screen.cursor_col)) {
+  if (screen.cursor_visible && (model.wrap_pending() || model.cursor_row() != screen.cursor.row ||
+                                model.cursor_col() != screen.cursor.col)) {
     return ::testing::AssertionFailure()
            << "cursor at " << model.cursor_row() << "," << model.cursor_col() << ", wanted "
-           << screen.cursor_row << "," << screen.cursor_col;
+           << screen.cursor.row << "," << screen.cursor.col;
   }
   return ::testing::AssertionSuccess();
 }

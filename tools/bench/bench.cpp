@@ -1,5 +1,6 @@
-// almanac_bench: start-up time and peak memory of the programs beside `cal 2000` and `true`, the
-// bytes each screen change sends beside its bounds, and the time per page of a sweep over every
+// almanac_bench: the counts of one run of each program (system calls, instructions, page faults,
+// exceptions) and its start-up time and peak memory beside `cal 2000`, `true` and a static `true`,
+// the bytes each screen change sends beside its bounds, and the time per page of a sweep over every
 // page, in one table. A benchmark, not a test: it prints figures and their targets and judges
 // nothing by its exit status, which says only whether it could measure.
 //
@@ -15,8 +16,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tools/bench/counts.h"
 #include "tools/bench/page_sweep.h"
 #include "tools/bench/process_runs.h"
 #include "tools/bench/screen_changes.h"
@@ -64,7 +67,8 @@ struct Measured {
   std::vector<double> kib;
 };
 
-void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
+// Ours first, then the figures they stand against, the floor last.
+std::vector<Measured> measured_commands(const std::string& bin) {
   const auto ours = [](Command command) { return Measured(std::move(command), true); };
   const auto theirs = [](Command command) { return Measured(std::move(command), false); };
   std::vector<Measured> all = {
@@ -76,10 +80,21 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
       ours({"dayfinder 1989 7 4", {bin + "/dayfinder", "1989", "7", "4"}, ""}),
       theirs({"cal 2000", {"/usr/bin/cal", "2000"}, ""}),
       theirs({"true", {"/bin/true"}, ""}),
+      theirs({"static true", {ALMANAC_STATIC_TRUE}, ""}),
   };
+  return all;
+}
+
+// An answer given as arguments, rather than a dialogue on typed keys.
+bool argument_form(const Command& command) {
+  return command.argv.size() > 1;
+}
+
+void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
+  std::vector<Measured> all = measured_commands(bin);
   // A first run of each, not counted: it warms the caches and shows what is there.
   for (Measured& m : all) {
-    if (access(m.command.argv[0].c_str(), X_OK) != 0) {
+    if (m.command.argv[0].empty() || access(m.command.argv[0].c_str(), X_OK) != 0) {
       if (m.almanac) throw std::runtime_error("no program " + m.command.argv[0]);
       m.present = false;
       continue;
@@ -106,8 +121,8 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
   const auto kib = [](double value) {
     return value < 0 ? std::string("n/a") : fixed(value, 0) + " KiB";
   };
-  const Measured& cal = all[all.size() - 2];
-  const Measured& truth = all[all.size() - 1];
+  const Measured& cal = all[all.size() - 3];
+  const Measured& truth = all[all.size() - 2];
   const double cal_time = cal.present ? median(cal.seconds) : -1;
   const double true_time = median(truth.seconds);
   for (const Measured& m : all) {
@@ -126,12 +141,55 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
       rows.push_back(compared("start-up", m.command.name, ms(time), time,
                               "cal 2000 " + ms(cal_time), cal_time, 0.7));
     }
+    const bool arguments = argument_form(m.command);
     rows.push_back(compared("start-up", m.command.name, ms(time), time, "true " + ms(true_time),
-                            true_time, 1.3));
+                            true_time, arguments ? 0.9 : 1.3));
+    const double most_kib = arguments ? 1024 : 1536;
     if (peak < 0) {
       rows.push_back({"peak RSS", m.command.name, "n/a", "", "", "", ""});
     } else {
-      rows.push_back(compared("peak RSS", m.command.name, kib(peak), peak, "1536 KiB", 1536, 1.0));
+      rows.push_back(compared("peak RSS", m.command.name, kib(peak), peak,
+                              fixed(most_kib, 0) + " KiB", most_kib, 1.0));
+    }
+  }
+}
+
+// One traced run of each: figures that do not move with the load of the machine.
+void count_rows(const std::string& bin, std::vector<Row>& rows) {
+  std::vector<std::pair<Measured, Counts>> all;
+  for (Measured& m : measured_commands(bin)) {
+    if (m.command.argv[0].empty() || access(m.command.argv[0].c_str(), X_OK) != 0) continue;
+    Counts counts = counted_run(m.command);
+    all.emplace_back(std::move(m), counts);
+  }
+  const Counts* floor = nullptr;
+  for (const auto& [m, counts] : all) {
+    if (m.command.name == "static true") floor = &counts;
+  }
+  const auto number = [](long long value) { return value < 0 ? "n/a" : std::to_string(value); };
+  for (const auto& [m, counts] : all) {
+    const std::string& name = m.command.name;
+    const auto calls = static_cast<double>(counts.syscalls);
+    if (!m.almanac || counts.syscalls < 0) {
+      rows.push_back({"syscalls", name, number(counts.syscalls), "", "", "", ""});
+    } else if (argument_form(m.command)) {
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "20", 20, 1.0));
+    } else {
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "40", 40, 1.0));
+    }
+    if (!m.almanac || !floor || floor->instructions <= 0 || counts.instructions < 0) {
+      rows.push_back({"instructions", name, number(counts.instructions), "", "", "", ""});
+    } else {
+      rows.push_back(compared("instructions", name, number(counts.instructions),
+                              static_cast<double>(counts.instructions),
+                              "static true " + number(floor->instructions),
+                              static_cast<double>(floor->instructions), 2.0));
+    }
+    rows.push_back({"page faults", name, number(counts.page_faults),
+                    floor ? "static true " + number(floor->page_faults) : "", "", "", ""});
+    if (m.almanac && counts.status == 0 && counts.throws >= 0) {
+      rows.push_back({"exceptions", name, number(counts.throws), "", "", "0",
+                      counts.throws == 0 ? "ok" : "OVER"});
     }
   }
 }
@@ -261,11 +319,14 @@ int run(int argc, char** argv) {
       sysconf(_SC_NPROCESSORS_ONLN));
   std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
   std::printf(
+      "counts: one traced run from execve to exit; instructions in user space, from the "
+      "hardware counter (n/a without one)\n"
       "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
       "peak RSS: the child's VmHWM at its exit\n"
       "pty bytes: through the terminal display of an 80 x 25 window into a string in "
       "this process, the byte stream a pty gets\n\n");
   std::vector<Row> rows;
+  count_rows(bin, rows);
   start_up_rows(bin, runs, rows);
   byte_rows(rows);
   sweep_rows(quick ? 1 : 5, rows);

@@ -68,26 +68,28 @@ int digits(int n) {
 int counted(int n) {
   return n == 1 ? 3 : 3 + digits(n);
 }
-int absolute(int row, int col) {
-  if (col == 1) return row == 1 ? 3 : 3 + digits(row);
-  return 4 + digits(row) + digits(col);
+int absolute(Position to) {
+  if (to.col == 1) return to.row == 1 ? 3 : 3 + digits(to.row);
+  return 4 + digits(to.row) + digits(to.col);
 }
 
-// From the cursor at cell index `pos` (-1: not known) to row, col.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a place, then its row and column
-int move_bytes(int pos, int row, int col) {
-  if (pos < 0) return absolute(row, col);
-  const int row0 = pos / Screen::cols + 1;
-  const int col0 = pos % Screen::cols + 1;
-  if (row0 == row && col0 == col) return 0;
-  const int down = row - row0;
+Position position_of(int pos) {
+  return {pos / Screen::cols + 1, pos % Screen::cols + 1};
+}
+
+// From the cursor at cell index `pos` (-1: not known) to `to`.
+int move_bytes(int pos, Position to) {
+  if (pos < 0) return absolute(to);
+  const Position at = position_of(pos);
+  if (at == to) return 0;
+  const int down = to.row - at.row;
   const int vertical = down > 0 ? std::min(down, counted(down)) : down < 0 ? counted(-down) : 0;
-  const int right = col - col0;
+  const int right = to.col - at.col;
   const int horizontal = right > 0   ? counted(right)
                          : right < 0 ? std::min(-right, counted(-right))
                                      : 0;
-  const int from_start = 1 + (col > 1 ? counted(col - 1) : 0);
-  return std::min(absolute(row, col), vertical + std::min(horizontal, from_start));
+  const int from_start = 1 + (to.col > 1 ? counted(to.col - 1) : 0);
+  return std::min(absolute(to), vertical + std::min(horizontal, from_start));
 }
 
 struct State {
@@ -101,7 +103,7 @@ struct State {
 // costs more than not knowing.
 int place_bytes(int from, int to) {
   if (to < 0) return 0;
-  return move_bytes(from, to / Screen::cols + 1, to % Screen::cols + 1);
+  return move_bytes(from, position_of(to));
 }
 
 // Keeps, of the states, those no other can turn into for no more than the difference: one
@@ -145,15 +147,16 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
   const CellLook look(utf8, true);
   const std::vector<int>& sgr = sgr_table();
   constexpr int none = INT_MAX / 2;
-  const bool start_known =
-      start.row >= 1 && start.row <= Screen::rows && start.col >= 1 && start.col <= Screen::cols;
+  const bool start_known = start.cursor.row >= 1 && start.cursor.row <= Screen::rows &&
+                           start.cursor.col >= 1 && start.cursor.col <= Screen::cols;
   const TerminalState::Pen& colours = start.pen;
   const bool colours_known = colours.fg >= 0 && colours.bg >= 0 && colours.blink >= 0;
   const int start_pen =
       colours_known ? pen_index(colours.fg, colours.bg, colours.blink) : unknown_pen;
   const int hide = !to.cursor_visible && start.cursor_shown != 0 ? 6 : 0;
   std::vector<State> states{
-      {start_known ? (start.row - 1) * Screen::cols + start.col - 1 : -1, start_pen, -1, hide}};
+      {start_known ? (start.cursor.row - 1) * Screen::cols + start.cursor.col - 1 : -1, start_pen,
+       -1, hide}};
   std::vector<State> next;
   // reach[erased + 1][pen]: the fewest bytes that bring a state of that erase and colours to
   // the cell; best[pen]: the fewest that also set `pen` there.
@@ -182,7 +185,7 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
     for (auto& r : reach) r.fill(none);
     for (const State& s : states) {
       int& r = reach[static_cast<std::size_t>(s.erased + 1)][static_cast<std::size_t>(s.pen)];
-      r = std::min(r, s.bytes + move_bytes(s.pos, row, col));
+      r = std::min(r, s.bytes + move_bytes(s.pos, {row, col}));
     }
   };
 
@@ -262,7 +265,7 @@ std::size_t least_bytes(const Screen* from, const Screen& to, const TerminalStat
   for (const State& s : states) {
     int bytes = s.bytes;
     if (to.cursor_visible) {
-      bytes += move_bytes(s.pos, to.cursor_row, to.cursor_col) + (start.cursor_shown != 1 ? 6 : 0);
+      bytes += move_bytes(s.pos, to.cursor) + (start.cursor_shown != 1 ? 6 : 0);
     }
     least = std::min(least, bytes);
   }

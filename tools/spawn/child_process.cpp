@@ -51,7 +51,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& words) {
   throw std::runtime_error(what + ": " + std::strerror(error));
 }
 
-// The file actions, and our ends of the pipes until the child has started.
+// The file actions, and the child's ends of its pipes: ours to close once it has started.
 class Actions {
  public:
   Actions() { posix_spawn_file_actions_init(&actions_); }
@@ -145,6 +145,16 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds within) {
 }
 
 ChildProcess::ChildProcess(const ChildSpec& spec) {
+  try {
+    start(spec);
+  } catch (...) {
+    reaped_ = true;
+    close_ends();
+    throw;
+  }
+}
+
+void ChildProcess::start(const ChildSpec& spec) {
   Actions actions;
   in_ = actions.set(STDIN_FILENO, spec.in);
   out_ = actions.set(STDOUT_FILENO, spec.out);
@@ -175,19 +185,11 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
   }
   const int spawned =
       posix_spawnp(&pid_, spec.path.c_str(), actions.get(), nullptr, arg_pointers.data(), envp);
-  if (spawned != 0) {
-    reaped_ = true;
-    close_in();
-    close_out();
-    close_err();
-    fail("cannot start " + spec.path, spawned);
-  }
+  if (spawned != 0) fail("cannot start " + spec.path, spawned);
 }
 
 ChildProcess::~ChildProcess() {
-  close_in();
-  close_out();
-  close_err();
+  close_ends();
   if (!reaped_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -197,6 +199,12 @@ ChildProcess::~ChildProcess() {
 void ChildProcess::close_end(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
+}
+
+void ChildProcess::close_ends() {
+  close_in();
+  close_out();
+  close_err();
 }
 
 int ChildProcess::wait(std::chrono::milliseconds within) {

@@ -85,7 +85,9 @@ class ChildProcess {
   int wait();
 
  private:
+  void start(const ChildSpec& spec);
   static void close_end(int& fd);
+  void close_ends();
 
   pid_t pid_ = -1;
   bool reaped_ = false;

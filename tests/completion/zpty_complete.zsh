@@ -1,0 +1,39 @@
+#!/usr/bin/env zsh
+# Completes each command line given in an interactive zsh on a pseudo-terminal (zpty) whose
+# fpath starts with FOLDER, and prints for each line the matches completion added, one line of
+# words per line given: zpty_complete.zsh FOLDER LINE...
+emulate -L zsh
+zmodload zsh/zpty || exit 77
+folder=$1
+shift
+zpty session zsh -f -i
+zpty -w session "PS1='> '; bindkey -e; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -D"
+# Every match added is also printed between markers, so that the test reads the matches rather
+# than the terminal's drawing of them.
+zpty -w session 'compadd() { local -a hits; builtin compadd -O hits "$@"; print -r -- "<<${(j: :)hits}>>"; builtin compadd "$@"; }'
+# Reads up to the output of `echo DONE_$(( n ))`, which, unlike its echoed input, holds the
+# number whole; the matches printed meanwhile go to `found`.
+read_to_mark() {
+  local output rest
+  while zpty -r session output; do
+    [[ $output == *DONE_$1* && $output != *'$(('* ]] && return
+    while [[ $output == *'<<'*'>>'* ]]; do
+      rest=${output#*<<}
+      found+=(${(s: :)${rest%%>>*}})
+      output=${rest#*>>}
+    done
+  done
+}
+zpty -w session 'echo DONE_$(( 0 ))'
+read_to_mark 0
+integer n=0
+for line in "$@"; do
+  (( n++ ))
+  # Tab completes; Ctrl-U drops the line.
+  zpty -w -n session "$line"$'\t'
+  zpty -w session $'\C-u'"echo DONE_\$(( $n ))"
+  found=()
+  read_to_mark $n
+  print -r -- "${(j: :)${(u)found}}"
+done
+zpty -d session
