@@ -48,7 +48,10 @@ void FrameRenderer::set_pen(Terminal& terminal, const Cell& cell, std::string& o
   const bool known = pen.fg >= 0 && pen.bg >= 0 && pen.blink >= 0;
   const bool blank = look_.is_blank(cell);
   std::string params;
-  auto add = [&params](int p) { params += (params.empty() ? "" : ";") + std::to_string(p); };
+  auto add = [&params](int p) {
+    if (!params.empty()) params += ';';
+    params += std::to_string(p);
+  };
   if (!known) add(0);  // from a known state: no attribute of the terminal's own left on
   const int fg = foreground_of(cell);
   if (!known || (!blank && pen.fg != fg)) {

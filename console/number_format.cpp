@@ -76,7 +76,10 @@ std::string fixed_text(const Rounded& rounded) {
 std::string exponent_text(const Rounded& rounded) {
   const std::string digits = without_trailing_zeros(rounded.digits);
   std::string text(1, digits[0]);
-  if (digits.size() > 1) text += "." + digits.substr(1);
+  if (digits.size() > 1) {
+    text += '.';
+    text.append(digits, 1);
+  }
   text += rounded.exponent < 0 ? "E-" : "E+";
   const std::string power = std::to_string(std::abs(rounded.exponent));
   text += std::string(power.size() < 3 ? 3 - power.size() : 0, '0') + power;

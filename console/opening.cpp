@@ -26,16 +26,20 @@ std::string run(int count, char c) {
 
 void draw_frame(Console& console) {
   const std::string right_edge = std::string(" ") + full_block;
-  const std::string shaded_corner = " " + run(7, light_shade) + right_edge;
+  // Appended in order: GCC 12 warns of a false overlap (-Wrestrict) when a literal is put in
+  // front of a temporary string.
+  const std::string shaded_corner = std::string(" ").append(run(7, light_shade)).append(right_edge);
   console.put_line_at(1, 1, run(78, upper_half) + full_block);
   console.put_line_at(2, 1, run(77, light_shade) + right_edge);
   console.put_line_at(3, 1, run(69, lower_half) + shaded_corner);
   console.put_line_at(4, 79, {&full_block, 1});
   for (int i = 0; i < static_cast<int>(bar_lengths.size()); ++i) {
     const int dark = bar_lengths[static_cast<std::size_t>(i)];
-    console.put_line_at(
-        first_bar_row + i, 69,
-        full_block + (" " + run(dark, dark_shade) + run(7 - dark, light_shade)) + right_edge);
+    console.put_line_at(first_bar_row + i, 69,
+                        std::string{full_block, ' '}
+                            .append(run(dark, dark_shade))
+                            .append(run(7 - dark, light_shade))
+                            .append(right_edge));
   }
   console.put_line_at(20, 79, {&full_block, 1});
   console.put_line_at(21, 1, run(69, upper_half) + shaded_corner);

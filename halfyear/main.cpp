@@ -3,6 +3,7 @@
 
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "halfyear/halfyear_forms.h"
 #include "halfyear/year_file_folders.h"
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
@@ -12,13 +13,6 @@
 int main(int argc, char** argv) {
   using namespace almanac;
   const std::vector<std::filesystem::path> folders = year_file_folders(argc > 0 ? argv[0] : "");
-  const ProgramInfo info{
-      .name = "halfyear",
-      .summary = "shows a year from 1583 to 2100 on two pages of six months",
-      .forms = {{"YEAR", "the two pages, January to June first", "1990"},
-                {"today|now", "the same for today's year", "now"}},
-      .operand_notes = "Today is the date on the local clock (TZ).",
-  };
   // In the dialogue a wait for a year file watches the keyboard for Ctrl-C; answers printed from
   // the command line leave the terminal as it is, so its Ctrl-C is a signal there.
   const auto loader = [&](InputWatch* watch) -> YearFileLoader {
@@ -27,7 +21,7 @@ int main(int argc, char** argv) {
     };
   };
   return run_program(
-      info, argc, argv,
+      halfyear_forms, argc, argv,
       [&](Console& console, InputWatch& watch) { halfyear_dialogue(console, loader(&watch)); },
       [&](std::span<const std::string> operands) {
         return halfyear_answer(operands, local_date_for(operands), loader(nullptr));

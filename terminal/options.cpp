@@ -10,34 +10,12 @@
 #include <cstddef>
 
 #include "console/argument_answer.h"
+#include "console/argument_forms.h"
 #include "terminal/fd_sink.h"
 #include "terminal/version.h"
 
 namespace almanac {
 namespace {
-
-std::size_t word_count(std::string_view text) {
-  std::size_t words = 0;
-  bool in_word = false;
-  for (const char c : text) {
-    if (c != ' ' && !in_word) ++words;
-    in_word = c != ' ';
-  }
-  return words;
-}
-
-// What is wrong with a count of operands that no form takes; empty when one does.
-std::string operand_count_mistake(const ProgramInfo& info,
-                                  const std::vector<std::string>& operands) {
-  std::size_t most = 0;
-  for (const ArgumentForm& form : info.forms) {
-    const std::size_t count = word_count(form.operands);
-    if (count == operands.size()) return {};
-    most = std::max(most, count);
-  }
-  if (operands.size() > most) return "extra operand '" + operands[most] + "'";
-  return "missing operand after '" + operands.back() + "'";
-}
 
 // The option getopt_long could not take: argv[optind - 1] is the word it was in.
 std::string option_mistake(const char* word, int option) {

@@ -2,28 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "console/argument_answer.h"
+#include "console/argument_forms.h"
 #include "console/console.h"
 
 namespace almanac {
-
-// One way to give the answers as arguments, for --help; its words count the operands it takes.
-struct ArgumentForm {
-  std::string_view operands;  // "YEAR MONTH"
-  std::string_view gives;     // "the month page"
-  std::string_view example;   // "2000 feb"
-};
-
-struct ProgramInfo {
-  std::string_view name;              // "monthview"
-  std::string_view summary;           // one line for --help
-  std::vector<ArgumentForm> forms{};  // none: the program takes no operands
-  std::string_view operand_notes{};   // what the operands may be, for --help
-};
 
 // With operands, prints the pages of the answers as text and ends, the terminal left alone;
 // --help and --version print their text. Without, runs the dialogue on a console bound to the

@@ -4,27 +4,33 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calendar/today_argument.h"
 #include "console/argument_answer.h"
+#include "console/argument_forms.h"
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/trap.h"
 #include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
+#include "dayfinder/dayfinder_forms.h"
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
+#include "halfyear/halfyear_forms.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
-#include "terminal/file_bytes.h"
+#include "monthview/monthview_forms.h"
+#include "web/embedded_files.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -46,18 +52,27 @@ EM_JS(int, page_today, (), {
 });
 // clang-format on
 
+// A year file built into the module, in one piece.
+PieceSource embedded_year_file(const std::filesystem::path& path, std::error_code& error) {
+  const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
+  if (!bytes) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return {};
+  }
+  return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
+}
+
 // Today for the operands that name it, read once for each answer.
 CivilDate today_on_page() {
   const int packed = page_today();
   return {packed / 10000, Month{packed / 100 % 100}, packed % 100};
 }
 
-// The year lines of a class, from the year files embedded in the virtual file system's current
-// directory. Its files are in memory: a read never waits, so there is no keyboard to watch
-// meanwhile.
+// The year lines of a class, from the year files the module holds, looked for by name in the
+// current directory.
 YearLines embedded_year_lines(ClassNumber class_number) {
   const std::filesystem::path here[] = {"."};
-  return load_year_file(here, class_number, file_opener(nullptr));
+  return load_year_file(here, class_number, embedded_year_file);
 }
 
 void halfyear_from_embedded_files(Console& console) {
@@ -95,42 +110,29 @@ int run(std::string_view name) {
   return end.status;
 }
 
-// A program's argument forms as its main() gives them: the counts of operands they take, and
-// their answers.
+// A program's forms table, paired with its answers on the page's clock and files.
 struct PageAnswers {
-  std::vector<std::size_t> counts;
+  const ProgramInfo* forms = nullptr;
   AnswerForms answers;
 };
 
 PageAnswers page_answers_named(std::string_view name) {
   if (name == "monthview") {
-    return {{1, 2}, [](std::span<const std::string> operands) {
+    return {&monthview_forms, [](std::span<const std::string> operands) {
               return monthview_answer(operands, today_on_page());
             }};
   }
   if (name == "halfyear") {
-    return {{1}, [](std::span<const std::string> operands) {
+    return {&halfyear_forms, [](std::span<const std::string> operands) {
               return halfyear_answer(operands, today_on_page(), embedded_year_lines);
             }};
   }
   if (name == "dayfinder") {
-    return {{1, 3}, [](std::span<const std::string> operands) {
+    return {&dayfinder_forms, [](std::span<const std::string> operands) {
               return dayfinder_answer(operands, today_on_page());
             }};
   }
   return {};
-}
-
-// A count of operands that no form takes, in the words of the command line (terminal/options.cpp);
-// empty when one does.
-std::string operand_count_mistake(const PageAnswers& forms, std::span<const std::string> operands) {
-  std::size_t most = 0;
-  for (const std::size_t count : forms.counts) {
-    if (count == operands.size()) return {};
-    most = std::max(most, count);
-  }
-  if (operands.size() > most) return "extra operand '" + on_one_line(operands[most], true) + "'";
-  return "missing operand after '" + on_one_line(operands.back(), true) + "'";
 }
 
 struct PrintedAnswer {
@@ -141,12 +143,13 @@ struct PrintedAnswer {
 // What the command line prints for the operands, and its exit status: the pages (0), or the
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
-  const PageAnswers forms = page_answers_named(name);
-  if (!forms.answers) return {2, "no program named " + on_one_line(name, true) + "\n"};
-  if (const std::string mistake = operand_count_mistake(forms, operands); !mistake.empty()) {
-    return {2, std::string(name) + ": " + mistake + "\n"};
+  const PageAnswers program = page_answers_named(name);
+  if (!program.forms) return {2, "no program named " + on_one_line(name, true) + "\n"};
+  if (const std::string mistake = operand_count_mistake(*program.forms, operands);
+      !mistake.empty()) {
+    return {2, std::string(name) + ": " + on_one_line(mistake, true) + "\n"};
   }
-  const AnswerText answer = answer_text(name, forms.answers, operands, true);
+  const AnswerText answer = answer_text(name, program.answers, operands, true);
   if (answer.status != 0) return {answer.status, answer.report + "\n"};
   return {0, answer.text};
 }

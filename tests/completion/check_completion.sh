@@ -1,8 +1,9 @@
 #!/bin/bash
-# The completions as installed: the build tree staged under a temporary folder, then one shell
-# completing a table of command lines from the staged files, each compared with the matches it
-# must give. Usage: check_completion.sh bash|zsh BUILD_DIR BASH_DIR ZSH_DIR, the two folders as
-# the installation puts them. Without zsh, its half is skipped (status 77).
+# The completions as installed: the build tree staged under a temporary folder (or, given
+# --installed, the files where the package put them), then one shell completing a table of command
+# lines from those files, each compared with the matches it must give. Usage:
+# check_completion.sh bash|zsh BUILD_DIR|--installed BASH_DIR ZSH_DIR, the two folders as the
+# installation puts them. Without zsh, its half is skipped (status 77).
 set -u
 shell=$1 build=$2 bash_dir=$3 zsh_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,9 +11,15 @@ if [[ $shell == zsh ]] && ! command -v zsh >/dev/null; then
   echo "zsh is not installed: its completion was not tried"
   exit 77
 fi
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-DESTDIR=$stage cmake --install "$build" >/dev/null || exit 1
+# The shells run in this folder, which holds files, so that a completion of file names shows.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+touch "$work/feb.txt" "$work/jul.txt" "$work/notes.txt" "$work/today.txt"
+stage=
+if [[ $build != --installed ]]; then
+  stage=$work/stage
+  DESTDIR=$stage cmake --install "$build" >/dev/null || exit 1
+fi
 
 status=0
 for program in monthview halfyear dayfinder; do
@@ -44,7 +51,7 @@ lines=(
 typed=()
 for ((i = 0; i < ${#lines[@]}; i += 2)); do typed+=("${lines[i]}"); done
 
-cd "$stage" || exit 1
+cd "$work" || exit 1
 if [[ $shell == bash ]]; then
   # bash-completion, where it is installed, loads each program's file on first use from the
   # user's folder, here the staged one; without it the file is sourced as a user would.

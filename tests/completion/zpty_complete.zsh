@@ -11,15 +11,26 @@ zpty -w session "PS1='> '; bindkey -e; fpath=(${(q)folder} \$fpath); autoload -U
 # Every match added is also printed between markers, so that the test reads the matches rather
 # than the terminal's drawing of them.
 zpty -w session 'compadd() { local -a hits; builtin compadd -O hits "$@"; print -r -- "<<${(j: :)hits}>>"; builtin compadd "$@"; }'
+# Tab completes and then says so, so that the next keys are sent only once it has finished: keys
+# that arrive while a completion runs may cut it short.
+zpty -w session 'tab_done() { zle complete-word; print -r -- "<<TAB_DONE>>"; }; zle -N tab_done; bindkey "^I" tab_done'
 # Reads up to the output of `echo DONE_$(( n ))`, which, unlike its echoed input, holds the
-# number whole; the matches printed meanwhile go to `found`.
+# number whole.
 read_to_mark() {
-  local output rest
+  local output
   while zpty -r session output; do
     [[ $output == *DONE_$1* && $output != *'$(('* ]] && return
+  done
+}
+# Reads up to the end of a completion; the matches printed meanwhile go to `found`.
+read_to_tab_done() {
+  local output rest hits
+  while zpty -r session output; do
     while [[ $output == *'<<'*'>>'* ]]; do
       rest=${output#*<<}
-      found+=(${(s: :)${rest%%>>*}})
+      hits=${rest%%>>*}
+      [[ $hits == TAB_DONE ]] && return
+      found+=(${(s: :)hits})
       output=${rest#*>>}
     done
   done
@@ -30,9 +41,10 @@ integer n=0
 for line in "$@"; do
   (( n++ ))
   # Tab completes; Ctrl-U drops the line.
-  zpty -w -n session "$line"$'\t'
-  zpty -w session $'\C-u'"echo DONE_\$(( $n ))"
   found=()
+  zpty -w -n session "$line"$'\t'
+  read_to_tab_done
+  zpty -w session $'\C-u'"echo DONE_\$(( $n ))"
   read_to_mark $n
   print -r -- "${(j: :)${(u)found}}"
 done

@@ -31,7 +31,8 @@ struct Date {
 };
 
 std::string two_digits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string text(n < 10 ? 1 : 0, '0');
+  return text.append(std::to_string(n));
 }
 
 // The result lines the dialogue writes in a pipe for these dates: row 8 from column 31, where

@@ -1,17 +1,22 @@
 // Any operands given to any of the three programs: the answer is pages or a refusal of one line,
-// never both, never a crash or an exception. The first byte picks the program; the rest are the
-// operands, separated by zero bytes as the kernel hands them over.
+// never both, never a crash or an exception that escapes. The first byte picks the program; the
+// rest are the operands, separated by zero bytes as the kernel hands them over.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/page_text.h"
+#include "console/argument_answer.h"
+#include "console/argument_forms.h"
 #include "dayfinder/dayfinder_arguments.h"
+#include "dayfinder/dayfinder_forms.h"
 #include "halfyear/halfyear_arguments.h"
+#include "halfyear/halfyear_forms.h"
 #include "monthview/monthview_arguments.h"
+#include "monthview/monthview_forms.h"
 #include "tools/year_file_text.h"
 
 namespace {
@@ -34,24 +39,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A fixed today, the last day of the last year, so that a run is repeatable.
   const almanac::CivilDate today{2100, almanac::Month{12}, 31};
-  almanac::ArgumentAnswer answer;
-  // Each program with the counts of operands its forms take.
+  // Each program with the counts of operands its forms take: the others never reach it.
+  const almanac::ProgramInfo* forms = nullptr;
+  almanac::AnswerForms answers;
   switch (data[0] % 3) {
     case 0:
-      if (operands.size() > 2) return 0;
-      answer = almanac::monthview_answer(operands, today);
+      forms = &almanac::monthview_forms;
+      answers = [&](std::span<const std::string> given) {
+        return almanac::monthview_answer(given, today);
+      };
       break;
     case 1:
-      if (operands.size() != 1) return 0;
-      answer = almanac::halfyear_answer(operands, today, generated_file);
+      forms = &almanac::halfyear_forms;
+      answers = [&](std::span<const std::string> given) {
+        return almanac::halfyear_answer(given, today, generated_file);
+      };
       break;
     default:
-      if (operands.size() != 1 && operands.size() != 3) return 0;
-      answer = almanac::dayfinder_answer(operands, today);
+      forms = &almanac::dayfinder_forms;
+      answers = [&](std::span<const std::string> given) {
+        return almanac::dayfinder_answer(given, today);
+      };
       break;
   }
-  if (answer.pages.empty() == answer.refusal.empty()) std::abort();
-  if (answer.refusal.find('\n') != std::string::npos) std::abort();
-  static_cast<void>(almanac::pages_text(answer.pages, data[0] % 2 == 0));
+  if (!almanac::operand_count_mistake(*forms, operands).empty()) return 0;
+  // The refusal's line as the program writes it, in either glyph form.
+  const almanac::AnswerText answer =
+      almanac::answer_text(forms->name, answers, operands, data[0] % 2 == 0);
+  if (answer.status != 0 && answer.status != 1) std::abort();
+  if ((answer.status == 0) == answer.text.empty()) std::abort();
+  if ((answer.status == 1) == answer.report.empty()) std::abort();
+  if (answer.report.find('\n') != std::string::npos) std::abort();
   return 0;
 }

@@ -20,7 +20,8 @@ std::array<std::string, 24> oracle_week_rows(int year) {
     for (chr::sys_days day{ym / 1}; day <= last; day += chr::days{1}) {
       const std::size_t weekday = chr::weekday{day}.c_encoding();
       const unsigned number = static_cast<unsigned>(chr::year_month_day{day}.day());
-      const std::string text = (number < 10 ? " " : "") + std::to_string(number);
+      std::string text(number < 10 ? 1 : 0, ' ');
+      text += std::to_string(number);
       rows[first_row + week].replace(2 + 26 * block + 3 * weekday, 2, text);
       if (weekday == 6) ++week;
     }

@@ -60,7 +60,8 @@ TEST_P(EveryMonthPage, IsTheDialoguesPage) {
   ASSERT_EQ(pages.size(), answers.size());
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const int year = answers[i].first;
-    const std::string number = (year % 2 == 1 && month < 10 ? "0" : "") + std::to_string(month);
+    std::string number(year % 2 == 1 && month < 10 ? 1 : 0, '0');
+    number += std::to_string(month);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{std::to_string(year), spelling(year, month)},
           std::vector<std::string>{std::to_string(year), number}}) {

@@ -3,8 +3,10 @@
 // 4 October and by the Gregorian calendar from 15 October.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,14 @@ bool dropped(int year, int month, int day) {
 
 using Page = std::array<std::string, 25>;
 
+// Copied over the row's blanks (replace draws GCC 12's false -Wrestrict warning at -O2); a text
+// that does not fit is a mistake of the test.
 void put(Page& page, int row, int col, const std::string& text) {
-  page[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(),
-                                                  text);
+  if (row < 1 || col < 1) throw std::out_of_range(text);
+  std::string& line = page.at(static_cast<std::size_t>(row - 1));
+  const auto start = static_cast<std::size_t>(col - 1);
+  if (start + text.size() > line.size()) throw std::out_of_range(text);
+  std::ranges::copy(text, line.begin() + col - 1);
 }
 
 // The page of a month: head, weekday header, every date shown in order, a new row from each
@@ -66,12 +73,12 @@ Page expected_page(int year, int month) {
   Page page;
   page.fill(std::string(80, ' '));
   const std::string rule(35, '\xCD');
-  put(page, 5, 20, '\xC9' + rule + '\xBB');
+  put(page, 5, 20, std::string{'\xC9'} + rule + '\xBB');
   for (int row = 6; row <= 15; ++row) {
     put(page, row, 20, "\xBA");
     put(page, row, 56, "\xBA");
   }
-  put(page, 16, 20, '\xC8' + rule + '\xBC');
+  put(page, 16, 20, std::string{'\xC8'} + rule + '\xBC');
   put(page, 6, 31, full_names[static_cast<std::size_t>(month - 1)]);
   put(page, 6, 41, std::to_string(year));
   put(page, 8, 22, "SUN  MON  TUE  WED  THU  FRI  SAT");

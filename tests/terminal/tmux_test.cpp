@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -344,12 +343,11 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
 
   session.press({"C-z"});
   ASSERT_TRUE(session.wait_for_text("Stopped"));
-  // The shell's line comes below the screen, from its last row, not over the field.
+  // The shell's line comes below the screen, from its last row, not over the field: after the
+  // frame's bottom row, however far the job's command line (as long as the probe's path) then
+  // scrolls the window.
   const std::string stopped = session.text();
-  const auto row_of_stopped =
-      std::count(stopped.begin(),
-                 stopped.begin() + static_cast<std::ptrdiff_t>(stopped.find("Stopped")), '\n');
-  EXPECT_GE(row_of_stopped, 22) << stopped;
+  EXPECT_GT(stopped.find("Stopped"), stopped.rfind("\u2584\u2584\u2584\u2588")) << stopped;
   session.type("stty -g > during.part; mv during.part during");
   session.press({"Enter"});
   ASSERT_TRUE(session.wait_for_file("during"));

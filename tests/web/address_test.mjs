@@ -19,6 +19,9 @@ const answers = [
   ['dayfinder/1989-07-04', ['1989-07-04']],
   ['dayfinder/1989/jul/4', ['1989', 'jul', '4']],
   ['monthview/2000/F%65B', ['2000', 'FeB']],
+  // today on the page's clock, as on the native program's
+  ['dayfinder/today', ['today']],
+  ['monthview/now', ['now']],
   // refused, one of each program, and counts of operands that no form takes
   ['monthview/1581/jan', ['1581', 'jan']],
   ['halfyear/1582', ['1582']],
@@ -48,15 +51,17 @@ async function follow(page, hash) {
 test('each address shows what the command line prints for its operands, as text', async () => {
   const page = await open_address('#monthview/2000/feb');
   for (const [hash, operands] of answers) {
-    await follow(page, `#${hash}`);
     const program = hash.split('/')[0];
-    const native = native_answer(program, operands);
+    let native = native_answer(program, operands);
+    await follow(page, `#${hash}`);
     const shown = await page.evaluate(() => ({
       text: document.getElementById('answer-text').textContent,
       visible: !document.getElementById('answer').hidden,
       elements: [...document.querySelectorAll('#answer *')].map((element) => element.tagName),
       strays: document.querySelectorAll('img, main script, main b').length,
     }));
+    // A today that turned between the native run and the page's is read again.
+    if (shown.text !== native.text) native = native_answer(program, operands);
     assert.ok(shown.visible, `#${hash.slice(0, 40)}: no answer shown`);
     assert.equal(shown.text, native.text, `#${hash.slice(0, 40)}: not the command line's text`);
     assert.deepEqual(shown.elements, ['H2', 'CODE', 'PRE', 'P', 'P', 'A'], `#${hash.slice(0, 40)}`);

@@ -252,6 +252,54 @@ export async function open_program(program, viewport = desktop) {
   return page;
 }
 
+// A slow mobile network and a slower phone: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up,
+// the CPU four times slower.
+export const slow_phone = { latency: 150, download: 1_600_000 / 8, upload: 750_000 / 8, cpu: 4 };
+
+// Loads the page at a program as a first visit (its own browser context, no cache), optionally
+// under `throttle` (like slow_phone), until the network is idle and the colour question shows.
+// Resolves to each response (its file, status, type, content encoding and the bytes that came
+// over the wire for it, headers included), their total, and when the first screen was drawn.
+export async function first_load(program, throttle = null) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+    if (throttle) {
+      await session.send('Network.emulateNetworkConditions', {
+        offline: false, latency: throttle.latency,
+        downloadThroughput: throttle.download, uploadThroughput: throttle.upload,
+      });
+      await session.send('Emulation.setCPUThrottlingRate', { rate: throttle.cpu });
+    }
+    const responses = new Map();
+    session.on('Network.responseReceived', ({ requestId, response }) => {
+      const header = (wanted) => Object.entries(response.headers)
+        .find(([name]) => name.toLowerCase() === wanted)?.[1] ?? '';
+      responses.set(requestId, {
+        file: new URL(response.url).pathname.slice(1),
+        status: response.status,
+        type: header('content-type').replace(/;.*/, ''),
+        encoding: header('content-encoding'),
+      });
+    });
+    const finished = new Map();
+    session.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
+      finished.set(requestId, encodedDataLength);
+    });
+    await page.goto(`${address}index.html#${program}`, { waitUntil: 'networkidle0', timeout: wait_ms * 2 });
+    await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+    const first_screen_ms = await page.evaluate(() => window.almanacFirstScreenMs);
+    const loads = [...responses].map(([id, response]) => ({ ...response, bytes: finished.get(id) ?? 0 }));
+    const total = loads.reduce((sum, { bytes }) => sum + bytes, 0);
+    return { loads, total, first_screen_ms };
+  } finally {
+    await context.close();
+  }
+}
+
 // Closes a page that had no error of its own.
 export async function close_page(page) {
   await page.close();
@@ -290,7 +338,14 @@ export async function expect_frame_colour(page, colour) {
 export const red = 4;
 export const cyan = 3;
 
+// Resolves once xterm.js has drawn what its buffer holds, which it does at the next animation
+// frame after a write.
+export function next_frame_drawn(page) {
+  return page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+}
+
 export async function screenshot(page, program) {
+  await next_frame_drawn(page);
   const terminal = await page.$('#terminal');
   await terminal.screenshot({ path: path.join(root, 'build-web', `${program}.png`) });
 }

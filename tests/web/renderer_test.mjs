@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import zlib from 'node:zlib';
 import {
-  close_page, expect_screen, native_screen, open_program, start_site, stop_site, type_keys,
-  wait_ms,
+  close_page, expect_screen, native_screen, next_frame_drawn, open_program, start_site, stop_site,
+  type_keys, wait_ms,
 } from './harness.mjs';
 
 before(start_site);
@@ -87,6 +87,7 @@ test('the title frame drawn with WebGL: no pixel column of a run of blocks diffe
   const page = await open_program('monthview');
   await type_keys(page, 'n');
   await expect_screen(page, native_screen('monthview', 'n'), 'the title screen');
+  await next_frame_drawn(page);
   const runs = await block_runs(page);
   assert.ok(runs.length >= 4, 'the frame has its rows of blocks');
   const box = await (await page.$('.xterm-screen')).boundingBox();

@@ -29,12 +29,18 @@ void answer(const std::string& keys, const Dialogue& dialogue) {
 
 }  // namespace
 
+// The keys are appended in order: a literal put in front of a temporary string draws GCC 12's
+// false -Wrestrict warning.
 Sweep sweep_month_pages() {
   Sweep sweep;
   const double start = now();
   for (int year = 1582; year <= 2100; ++year) {
     for (const MonthName& month : month_names) {
-      answer("n" + std::to_string(year) + "\r" + std::string(month.lower) + "\rn",
+      answer(std::string("n")
+                 .append(std::to_string(year))
+                 .append("\r")
+                 .append(month.lower)
+                 .append("\rn"),
              monthview_dialogue);
       ++sweep.pages;
     }
@@ -56,7 +62,7 @@ Sweep sweep_half_year_pages() {
   Sweep sweep;
   const double start = now();
   for (int year = first_listed_year; year <= last_listed_year; ++year) {
-    answer("n" + std::to_string(year) + "\r n", dialogue);
+    answer(std::string("n").append(std::to_string(year)).append("\r n"), dialogue);
     sweep.pages += 2;
   }
   sweep.seconds = now() - start;

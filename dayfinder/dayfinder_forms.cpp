@@ -1,0 +1,25 @@
+// dayfinder's forms, read by --help and by the page's answers by address.
+#include "dayfinder/dayfinder_forms.h"
+
+namespace almanac {
+namespace {
+
+constexpr ArgumentForm forms[] = {
+    {"YEAR MONTH DAY", "the line that names the weekday", "1989 jul 4"},
+    {"MONTH DAY YEAR", "the same, with MONTH as a name", "jul 4 1989"},
+    {"YYYY-MM-DD", "the same for a date written so", "2100-03-01"},
+    {"today|now", "the weekday of today", "today"},
+};
+
+}  // namespace
+
+constexpr ProgramInfo dayfinder_forms{
+    .name = "dayfinder",
+    .summary = "names the day of the week of a date from 1583 to 2100",
+    .forms = forms,
+    .operand_notes =
+        "MONTH is a name, of which the first three letters count (jul, Jul, JUL),\n"
+        "or a number from 1 to 12. Today is the date on the local clock (TZ).",
+};
+
+}  // namespace almanac

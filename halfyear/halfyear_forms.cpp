@@ -1,0 +1,21 @@
+// halfyear's forms, read by --help and by the page's answers by address.
+#include "halfyear/halfyear_forms.h"
+
+namespace almanac {
+namespace {
+
+constexpr ArgumentForm forms[] = {
+    {"YEAR", "the two pages, January to June first", "1990"},
+    {"today|now", "the same for today's year", "now"},
+};
+
+}  // namespace
+
+constexpr ProgramInfo halfyear_forms{
+    .name = "halfyear",
+    .summary = "shows a year from 1583 to 2100 on two pages of six months",
+    .forms = forms,
+    .operand_notes = "Today is the date on the local clock (TZ).",
+};
+
+}  // namespace almanac
