@@ -63,9 +63,9 @@ if [[ $shell == bash ]]; then
       for program in monthview halfyear dayfinder; do source "$0/$program"; done
     fi
     for program in monthview halfyear dayfinder; do
-      spec=$(complete -p "$program") || { echo "no completion loaded for $program" >&2; exit 1; }
+      loaded=$(complete -p "$program") || { echo "no completion loaded for $program" >&2; exit 1; }
       # No option that falls back to file names when nothing matches.
-      [[ $spec != *" -o "* ]] || { echo "$program: $spec" >&2; exit 1; }
+      [[ $loaded != *" -o "* ]] || { echo "$program: $loaded" >&2; exit 1; }
     done
     for line in "$@"; do
       read -ra COMP_WORDS <<<"$line"

@@ -185,14 +185,14 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   const TempFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
   const fs::path err_path = folder.path() / "err";
-  ChildSpec spec(HALFYEAR_BINARY);
-  spec.name = "halfyear";
-  spec.input = "n1990\r";
-  spec.keep_input = true;  // no end of input
-  spec.out = StandardFile::opened("/dev/null");
-  spec.err = StandardFile::opened(err_path);
-  spec.folder = folder.path();
-  ChildProcess halfyear(spec);
+  ChildPlan plan(HALFYEAR_BINARY);
+  plan.name = "halfyear";
+  plan.input = "n1990\r";
+  plan.keep_input = true;  // no end of input
+  plan.out = StandardFile::opened("/dev/null");
+  plan.err = StandardFile::opened(err_path);
+  plan.folder = folder.path();
+  ChildProcess halfyear(plan);
   const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
   EXPECT_TRUE(poll_until([&] { return has_open(halfyear.pid(), fifo); }))
       << "halfyear never opened the FIFO";

@@ -28,13 +28,13 @@ int wait_for_status(pid_t pid) {
 ProgramRun run_binary(const std::string& binary, std::string_view keys,
                       const std::vector<std::string>& args, const std::filesystem::path& folder) {
   const TempFolder streams;
-  ChildSpec spec(binary, args);
-  spec.input = keys;
-  spec.folder = folder;
-  spec.out = StandardFile::opened(streams.path() / "out");
-  spec.err = StandardFile::opened(streams.path() / "err");
+  ChildPlan plan(binary, args);
+  plan.input = keys;
+  plan.folder = folder;
+  plan.out = StandardFile::opened(streams.path() / "out");
+  plan.err = StandardFile::opened(streams.path() / "err");
   ProgramRun run;
-  run.status = ChildProcess(spec).wait(test_deadline);
+  run.status = ChildProcess(plan).wait(test_deadline);
   run.out = file_text(streams.path() / "out");
   run.err = file_text(streams.path() / "err");
   return run;

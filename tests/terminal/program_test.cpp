@@ -34,17 +34,17 @@ struct Probe {
   // keys go in before the start; keep_input leaves stdin open after them, close_output
   // closes the reading end of stdout before the probe writes anything.
   Probe(std::vector<std::string> args, const std::string& keys, bool keep_input, bool close_output)
-      : child(spec(std::move(args), keys, keep_input, close_output)) {}
+      : child(plan(std::move(args), keys, keep_input, close_output)) {}
 
-  static ChildSpec spec(std::vector<std::string> args, const std::string& keys, bool keep_input,
+  static ChildPlan plan(std::vector<std::string> args, const std::string& keys, bool keep_input,
                         bool close_output) {
-    ChildSpec spec(PROBE_BINARY, std::move(args));
-    spec.name = "probe";
-    spec.input = keys;
-    spec.keep_input = keep_input;
-    spec.out = close_output ? StandardFile::unread() : StandardFile::piped();
-    spec.err = StandardFile::piped();
-    return spec;
+    ChildPlan plan(PROBE_BINARY, std::move(args));
+    plan.name = "probe";
+    plan.input = keys;
+    plan.keep_input = keep_input;
+    plan.out = close_output ? StandardFile::unread() : StandardFile::piped();
+    plan.err = StandardFile::piped();
+    return plan;
   }
 
   pid_t pid() const { return child.pid(); }
@@ -168,17 +168,17 @@ TEST(Program, ABrokenPipeWithSigpipeIgnoredIsAWriteError) {
 
 // The probe started with its standard files changed by `arrange` from stdin on /dev/null and
 // stdout and stderr on files, and the first line it wrote on stderr.
-ProgramRun run_probe_arranged(const std::function<void(ChildSpec&)>& arrange) {
+ProgramRun run_probe_arranged(const std::function<void(ChildPlan&)>& arrange) {
   const TempFolder streams;
   const std::filesystem::path err_path = streams.path() / "err";
-  ChildSpec spec(PROBE_BINARY);
-  spec.name = "probe";
-  spec.in = StandardFile::opened("/dev/null", O_RDONLY);
-  spec.out = StandardFile::opened(streams.path() / "out");
-  spec.err = StandardFile::opened(err_path);
-  arrange(spec);
+  ChildPlan plan(PROBE_BINARY);
+  plan.name = "probe";
+  plan.in = StandardFile::opened("/dev/null", O_RDONLY);
+  plan.out = StandardFile::opened(streams.path() / "out");
+  plan.err = StandardFile::opened(err_path);
+  arrange(plan);
   ProgramRun finished;
-  finished.status = ChildProcess(spec).wait(test_deadline);
+  finished.status = ChildProcess(plan).wait(test_deadline);
   std::ifstream err(err_path);
   std::getline(err, finished.err);
   return finished;
@@ -190,18 +190,18 @@ ProgramRun run_probe_arranged(const std::function<void(ChildSpec&)>& arrange) {
 TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
   struct Case {
     const char* label;
-    std::function<void(ChildSpec&)> arrange;
+    std::function<void(ChildPlan&)> arrange;
     std::string err;
   };
   const Case cases[] = {
-      {"stdin closed", [](ChildSpec& spec) { spec.in = StandardFile::closed(); },
+      {"stdin closed", [](ChildPlan& plan) { plan.in = StandardFile::closed(); },
        "probe: end of input"},
-      {"stdout closed", [](ChildSpec& spec) { spec.out = StandardFile::closed(); },
+      {"stdout closed", [](ChildPlan& plan) { plan.out = StandardFile::closed(); },
        "probe: cannot write to standard output: bad file descriptor"},
       {"stdout full",
-       [](ChildSpec& spec) { spec.out = StandardFile::opened("/dev/full", O_WRONLY); },
+       [](ChildPlan& plan) { plan.out = StandardFile::opened("/dev/full", O_WRONLY); },
        "probe: cannot write to standard output: no space left on device"},
-      {"stderr a pipe nobody reads", [](ChildSpec& spec) { spec.err = StandardFile::unread(); },
+      {"stderr a pipe nobody reads", [](ChildPlan& plan) { plan.err = StandardFile::unread(); },
        ""},
   };
   for (const Case& c : cases) {
@@ -274,9 +274,9 @@ TEST(Program, ANonBlockingStdoutGetsEveryByteWithoutSpinning) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
-  ChildSpec spec = Probe::spec({}, keys, false, false);
-  spec.out = StandardFile::duplicate(out[1]);
-  ChildProcess child(spec);
+  ChildPlan plan = Probe::plan({}, keys, false, false);
+  plan.out = StandardFile::duplicate(out[1]);
+  ChildProcess child(plan);
   close(out[1]);
   // Full, as the pipe counts it: its pages may be part empty, so well before all its bytes.
   const int half = fcntl(out[0], F_GETPIPE_SZ) / 2;

@@ -21,13 +21,13 @@ struct Ran {
 // tmux with stdin and stderr ours; TMUX unset, so that a server of our own starts even when the
 // tests run inside tmux. Status -1 where tmux cannot be started.
 Ran run(std::vector<std::string> args) {
-  ChildSpec spec(args.front(), {args.begin() + 1, args.end()});
-  spec.in = StandardFile::inherited();
-  spec.out = StandardFile::piped();
-  spec.environment = {"TMUX"};
+  ChildPlan plan(args.front(), {args.begin() + 1, args.end()});
+  plan.in = StandardFile::inherited();
+  plan.out = StandardFile::piped();
+  plan.environment = {"TMUX"};
   Ran ran;
   try {
-    ChildProcess child(spec);
+    ChildProcess child(plan);
     ran.out = read_to_end(child.out());
     ran.status = child.wait(test_deadline);
   } catch (const std::runtime_error&) {

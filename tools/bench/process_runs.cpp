@@ -56,12 +56,12 @@ long vm_hwm_kib(pid_t pid) {
 }  // namespace
 
 TimedRun timed_run(const Command& command) {
-  ChildSpec spec{command.argv[0], {command.argv.begin() + 1, command.argv.end()}};
-  spec.input = command.keys;
-  spec.out = StandardFile::piped();
-  spec.err = StandardFile::opened("/dev/null");
+  ChildPlan plan{command.argv[0], {command.argv.begin() + 1, command.argv.end()}};
+  plan.input = command.keys;
+  plan.out = StandardFile::piped();
+  plan.err = StandardFile::opened("/dev/null");
   const double start = now();
-  ChildProcess child(spec);
+  ChildProcess child(plan);
   char buffer[65536];
   while (read(child.out(), buffer, sizeof buffer) > 0) {
   }

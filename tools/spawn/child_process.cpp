@@ -144,9 +144,9 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds within) {
   return status;
 }
 
-ChildProcess::ChildProcess(const ChildSpec& spec) {
+ChildProcess::ChildProcess(const ChildPlan& plan) {
   try {
-    start(spec);
+    start(plan);
   } catch (...) {
     reaped_ = true;
     close_ends();
@@ -154,38 +154,38 @@ ChildProcess::ChildProcess(const ChildSpec& spec) {
   }
 }
 
-void ChildProcess::start(const ChildSpec& spec) {
+void ChildProcess::start(const ChildPlan& plan) {
   Actions actions;
-  in_ = actions.set(STDIN_FILENO, spec.in);
-  out_ = actions.set(STDOUT_FILENO, spec.out);
-  err_ = actions.set(STDERR_FILENO, spec.err);
+  in_ = actions.set(STDIN_FILENO, plan.in);
+  out_ = actions.set(STDOUT_FILENO, plan.out);
+  err_ = actions.set(STDERR_FILENO, plan.err);
   posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1);
-  if (!spec.folder.empty())
-    posix_spawn_file_actions_addchdir_np(actions.get(), spec.folder.c_str());
+  if (!plan.folder.empty())
+    posix_spawn_file_actions_addchdir_np(actions.get(), plan.folder.c_str());
   if (in_ >= 0) {
     // Written before the start: the input is far less than a pipe holds, and a child that ends
     // without reading it all cannot make the write fail.
-    if (write(in_, spec.input.data(), spec.input.size()) !=
-        static_cast<ssize_t>(spec.input.size())) {
+    if (write(in_, plan.input.data(), plan.input.size()) !=
+        static_cast<ssize_t>(plan.input.size())) {
       fail("writing the input", errno);
     }
-    if (!spec.keep_input) close_in();
+    if (!plan.keep_input) close_in();
   }
 
-  std::vector<std::string> argv{spec.name.empty() ? spec.path : spec.name};
-  argv.insert(argv.end(), spec.args.begin(), spec.args.end());
+  std::vector<std::string> argv{plan.name.empty() ? plan.path : plan.name};
+  argv.insert(argv.end(), plan.args.begin(), plan.args.end());
   std::vector<char*> arg_pointers = pointers_to(argv);
   std::vector<std::string> variables;
   std::vector<char*> variable_pointers;
   char** envp = environ;
-  if (!spec.environment.empty()) {
-    variables = environment_with(spec.environment);
+  if (!plan.environment.empty()) {
+    variables = environment_with(plan.environment);
     variable_pointers = pointers_to(variables);
     envp = variable_pointers.data();
   }
   const int spawned =
-      posix_spawnp(&pid_, spec.path.c_str(), actions.get(), nullptr, arg_pointers.data(), envp);
-  if (spawned != 0) fail("cannot start " + spec.path, spawned);
+      posix_spawnp(&pid_, plan.path.c_str(), actions.get(), nullptr, arg_pointers.data(), envp);
+  if (spawned != 0) fail("cannot start " + plan.path, spawned);
 }
 
 ChildProcess::~ChildProcess() {

@@ -40,8 +40,8 @@ struct StandardFile {
   }
 };
 
-struct ChildSpec {
-  explicit ChildSpec(std::string program, std::vector<std::string> arguments = {})
+struct ChildPlan {
+  explicit ChildPlan(std::string program, std::vector<std::string> arguments = {})
       : path(std::move(program)), args(std::move(arguments)) {}
 
   std::string path;               // the program; a name without a slash is looked up in PATH
@@ -66,7 +66,7 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds within);
 class ChildProcess {
  public:
   // Throws std::runtime_error when the child cannot be started.
-  explicit ChildProcess(const ChildSpec& spec);
+  explicit ChildProcess(const ChildPlan& plan);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -85,7 +85,7 @@ class ChildProcess {
   int wait();
 
  private:
-  void start(const ChildSpec& spec);
+  void start(const ChildPlan& plan);
   static void close_end(int& fd);
   void close_ends();
 
