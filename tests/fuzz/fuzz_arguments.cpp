@@ -63,12 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
   }
   if (!almanac::operand_count_mistake(*forms, operands).empty()) return 0;
-  // The refusal's line as the program writes it, in either glyph form.
-  const almanac::AnswerText answer =
-      almanac::answer_text(forms->name, answers, operands, data[0] % 2 == 0);
-  if (answer.status != 0 && answer.status != 1) std::abort();
-  if ((answer.status == 0) == answer.text.empty()) std::abort();
-  if ((answer.status == 1) == answer.report.empty()) std::abort();
-  if (answer.report.find('\n') != std::string::npos) std::abort();
+  // Called directly, so that an exception escapes as the fault it is: answer_text would report it.
+  const almanac::ArgumentAnswer answer = answers(operands);
+  if (answer.pages.empty() == answer.refusal.empty()) std::abort();
+  // The refusal's line as the program writes it, in either glyph form, is one line.
+  const bool utf8 = data[0] % 2 == 0;
+  const almanac::AnswerText printed = almanac::answer_text(forms->name, answers, operands, utf8);
+  if ((printed.status == 0) != answer.refusal.empty()) std::abort();
+  if (printed.report.find('\n') != std::string::npos) std::abort();
   return 0;
 }
