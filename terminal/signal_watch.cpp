@@ -26,6 +26,8 @@ volatile sig_atomic_t queued = 0;  // set after a byte goes into the pipe: worth
 // The signal whose handler is being set, and whether it arrived meanwhile.
 volatile sig_atomic_t being_caught = 0;
 volatile sig_atomic_t held_back = 0;
+// The watch has gone with the process about to exit: a signal takes its default action.
+volatile sig_atomic_t watch_gone = 0;
 
 // The signals that would end the program where it stands: caught, so that it ends through its
 // trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
@@ -37,9 +39,18 @@ constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE,
                                   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr std::size_t pipeline_signals = 5;
 
-// True when the signal is not for the pipe: while its handler is being set it is held back,
-// until it is known whether it was ignored.
+// True when the signal is not for the pipe: once the watch has gone it is given its default
+// action, which comes as soon as the handler returns (the signal is blocked until then); while
+// its handler is being set it is held back, until it is known whether it was ignored.
 bool answered_otherwise(int number) {
+  if (watch_gone != 0) {
+    struct sigaction by_default {};
+    sigemptyset(&by_default.sa_mask);
+    by_default.sa_handler = SIG_DFL;
+    sigaction(number, &by_default, nullptr);
+    (void)raise(number);  // cannot fail for a valid signal
+    return true;
+  }
   if (number != being_caught) return false;
   held_back = 1;
   return true;
@@ -77,7 +88,9 @@ extern "C" void queue_continue(int number) {
 
 }  // namespace
 
-SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_held) {
+SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_held,
+                         Afterwards afterwards)
+    : afterwards_(afterwards) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -129,6 +142,11 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
 }
 
 SignalWatch::~SignalWatch() {
+  if (afterwards_ == Afterwards::process_exits) {
+    // The exit closes the pipe; the handlers answer as the defaults would from now on.
+    watch_gone = 1;
+    return;
+  }
   for (const Saved& saved : saved_) sigaction(saved.number, &saved.action, nullptr);
   signal_pipe_write = -1;
   close(write_fd_);
