@@ -62,7 +62,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     end = run_session(info, dialogue);
   } catch (const std::exception& error) {
     // The run could not begin (no descriptor left for the signal pipe, say); whatever it had
-    // set up is undone by now.
+    // set up on the terminal is undone by now, and the rest the exit undoes.
     end.report = std::string(info.name) + ": " + error.what();
   }
   // On one line, and with nothing in it that the terminal would act on.

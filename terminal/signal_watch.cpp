@@ -105,7 +105,7 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
 
   const std::span<const int> ending =
       std::span(ending_signals).first(terminal_held ? std::size(ending_signals) : pipeline_signals);
-  saved_.reserve(ending.size() + 3);
+  saved_.reserve(ending.size() + 3);  // and SIGWINCH, SIGTSTP, SIGCONT
   // Each handler is set and the one before it taken in one call. A signal that was ignored at
   // the start stays ignored, as whoever started the program asked (nohup, or a shell's trap):
   // it is put back (respect_ignored), and one that arrives before that is dropped. One that
