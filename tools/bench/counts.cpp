@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -345,7 +346,8 @@ Counts counted_run(const Command& command, InstructionSource source) {
         ++counts.instructions;  // the exit_group's, which stops here rather than after a step
       } else if (counter >= 0 &&
                  read(counter, &instructions, sizeof instructions) == sizeof instructions) {
-        counts.instructions = instructions;
+        // Less the int3 of ours that each throw ran before the instruction it stands for.
+        counts.instructions = instructions - std::max(counts.throws, 0L);
       }
     } else if (stop == SIGTRAP && stepping) {
       steps.stopped(counts, signalled);
