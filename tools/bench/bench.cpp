@@ -2,7 +2,9 @@
 // exceptions) and its start-up time and peak memory beside `cal 2000`, `true` and a static `true`,
 // the bytes each screen change sends beside its bounds, and the time per page of a sweep over every
 // page, in one table. A benchmark, not a test: it prints figures and their targets and judges
-// nothing by its exit status, which says only whether it could measure.
+// nothing by its exit status, which says only whether it could measure. Instructions come from the
+// hardware counter; where the kernel gives none, from a run single-stepped from execve to exit
+// (the rows say "stepped"), for ours and the static `true` alone, as a step is slow.
 //
 //   almanac_bench --bin DIR [--runs N] [--quick]
 #include <unistd.h>
