@@ -328,9 +328,9 @@ Counts counted_run(const Command& command, InstructionSource source) {
   rusage usage{};
   for (;;) {
     // The signal to pass on goes in the data word, as ptrace takes it.
+    const auto resume = stepping ? PTRACE_SINGLESTEP : PTRACE_SYSCALL;
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    ptrace(stepping ? PTRACE_SINGLESTEP : PTRACE_SYSCALL, pid, nullptr,
-           reinterpret_cast<void*>(static_cast<long>(pass_on)));
+    ptrace(resume, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass_on)));
     const bool signalled = pass_on != 0;
     pass_on = 0;
     if (wait4(pid, &wait_status, 0, &usage) != pid || !WIFSTOPPED(wait_status)) break;
