@@ -157,7 +157,8 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
 }
 
 // Without a hardware counter, whose instructions are counted by single steps: the floor and ours,
-// which are held to it; in a quick run the argument forms alone, as a step costs some microseconds.
+// which are held to it; in a quick run the argument forms alone, as a step costs tens of
+// microseconds on a virtual machine.
 bool stepped(const Measured& m, bool quick) {
   return m.command.name == "static true" || (m.almanac && (!quick || argument_form(m.command)));
 }

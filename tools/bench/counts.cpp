@@ -1,9 +1,9 @@
 // The counted run: the child is traced from the stop after its execve to its exit. With a
 // hardware counter, opened on the child at the exec stop so that none of the fork before the exec
 // is counted, the child stops only at its system calls, counted at their exit stops, and at a
-// breakpoint on __cxa_throw for its exceptions. Without one, the child is single-stepped instead:
-// it stops after every instruction, the system call's too, and the tracer, seeing every address,
-// watches __cxa_throw's without a breakpoint in the text to step over.
+// breakpoint on __cxa_throw for its exceptions. Asked for single steps (for a machine without a
+// counter), the tracer stops the child after every instruction instead, the system call's too,
+// and, seeing every address, watches __cxa_throw's without a breakpoint in the text to step over.
 #include "tools/bench/counts.h"
 
 #include <fcntl.h>

@@ -21,13 +21,13 @@ struct Counts {
 
 // Where a counted run's instructions come from.
 enum class InstructionSource {
-  counter,  // the hardware counter; without one, not counted, and the child stops at its calls
-  steps,    // single steps, one stop after each instruction, even where there is a counter
+  counter,  // the hardware counter, -1 without one; the child stops at its system calls alone
+  steps,    // single steps, a stop after each instruction, even where there is a counter
 };
 
-// Runs the command once, traced, with its output dropped. Stepping makes the run some thousand
-// times slower, and the kernel here counts fewer of its page faults: take those from a run that
-// is not stepped.
+// Runs the command once, traced, with its output dropped. Stepping makes the run a thousand
+// times slower or more, and the kernel counts fewer of its page faults (a third fewer on a
+// virtual machine): take those from a run that is not stepped.
 Counts counted_run(const Command& command, InstructionSource source = InstructionSource::counter);
 
 }  // namespace almanac
