@@ -2,7 +2,9 @@
 // exceptions) and its start-up time and peak memory beside `cal 2000`, `true` and a static `true`,
 // the bytes each screen change sends beside its bounds, and the time per page of a sweep over every
 // page, in one table. A benchmark, not a test: it prints figures and their targets and judges
-// nothing by its exit status, which says only whether it could measure.
+// nothing by its exit status, which says only whether it could measure. Instructions come from the
+// hardware counter; where the kernel gives none, from a run single-stepped from execve to exit
+// (the rows say "stepped"), for ours and the static `true` alone, as a step is slow.
 //
 //   almanac_bench --bin DIR [--runs N] [--quick]
 #include <unistd.h>
@@ -154,12 +156,26 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
   }
 }
 
-// One traced run of each: figures that do not move with the load of the machine.
-void count_rows(const std::string& bin, std::vector<Row>& rows) {
+// Without a hardware counter, whose instructions are counted by single steps: the floor and ours,
+// which are held to it; in a quick run the argument forms alone, as a step costs tens of
+// microseconds on a virtual machine.
+bool stepped(const Measured& m, bool quick) {
+  return m.command.name == "static true" || (m.almanac && (!quick || argument_form(m.command)));
+}
+
+// One traced run of each: figures that do not move with the load of the machine. Where there is
+// no hardware counter, a second run, single-stepped, counts the instructions; the other figures
+// stay those of the first, as stepping changes the page faults the kernel counts.
+void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
   std::vector<std::pair<Measured, Counts>> all;
   for (Measured& m : measured_commands(bin)) {
     if (m.command.argv[0].empty() || access(m.command.argv[0].c_str(), X_OK) != 0) continue;
     Counts counts = counted_run(m.command);
+    if (counts.syscalls >= 0 && counts.instructions < 0 && stepped(m, quick)) {
+      const Counts steps = counted_run(m.command, InstructionSource::steps);
+      counts.instructions = steps.instructions;
+      counts.stepped = steps.stepped;
+    }
     all.emplace_back(std::move(m), counts);
   }
   const Counts* floor = nullptr;
@@ -177,10 +193,13 @@ void count_rows(const std::string& bin, std::vector<Row>& rows) {
     } else {
       rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "40", 40, 1.0));
     }
+    const std::string instructions = counts.stepped ? "instructions (stepped)" : "instructions";
     if (!m.almanac || !floor || floor->instructions <= 0 || counts.instructions < 0) {
-      rows.push_back({"instructions", name, number(counts.instructions), "", "", "", ""});
+      const bool left_to_full = m.almanac && floor && floor->stepped && counts.instructions < 0;
+      rows.push_back({instructions, name, number(counts.instructions),
+                      left_to_full ? "stepped in a full run" : "", "", "", ""});
     } else {
-      rows.push_back(compared("instructions", name, number(counts.instructions),
+      rows.push_back(compared(instructions, name, number(counts.instructions),
                               static_cast<double>(counts.instructions),
                               "static true " + number(floor->instructions),
                               static_cast<double>(floor->instructions), 2.0));
@@ -320,13 +339,15 @@ int run(int argc, char** argv) {
   std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
   std::printf(
       "counts: one traced run from execve to exit; instructions in user space, from the "
-      "hardware counter (n/a without one)\n"
+      "hardware counter, or where there is none\n"
+      "  from a second run single-stepped (\"stepped\"), for the static true and ours (in a "
+      "quick run their argument forms)\n"
       "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
       "peak RSS: the child's VmHWM at its exit\n"
       "pty bytes: through the terminal display of an 80 x 25 window into a string in "
       "this process, the byte stream a pty gets\n\n");
   std::vector<Row> rows;
-  count_rows(bin, rows);
+  count_rows(bin, quick, rows);
   start_up_rows(bin, runs, rows);
   byte_rows(rows);
   sweep_rows(quick ? 1 : 5, rows);

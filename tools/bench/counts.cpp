@@ -1,11 +1,14 @@
-// The counted run: the child is traced from the stop after its execve to its exit. System calls
-// are counted at their exit stops, exceptions at a breakpoint on __cxa_throw, instructions by a
-// hardware counter opened on the child at the exec stop, so that none of the fork before the exec
-// is counted.
+// The counted run: the child is traced from the stop after its execve to its exit. With a
+// hardware counter, opened on the child at the exec stop so that none of the fork before the exec
+// is counted, the child stops only at its system calls, counted at their exit stops, and at a
+// breakpoint on __cxa_throw for its exceptions. Asked for single steps (for a machine without a
+// counter), the tracer stops the child after every instruction instead, the system call's too,
+// and, seeing every address, watches __cxa_throw's without a breakpoint in the text to step over.
 #include "tools/bench/counts.h"
 
 #include <fcntl.h>
 #include <linux/perf_event.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -14,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +27,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 extern char** environ;
@@ -177,9 +182,93 @@ class Breakpoint {
   bool set_ = false;
 };
 
+// Holds the tracer and the child on the processor the tracer runs on, while it lives: a stop
+// after every instruction wakes the other side each time, and a wake-up on another processor
+// costs several times the step itself in a virtual machine.
+class OneProcessor {
+ public:
+  OneProcessor(pid_t child, bool wanted) {
+    const int processor = wanted ? sched_getcpu() : -1;
+    if (processor < 0 || sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<std::size_t>(processor), &one);
+    held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    if (held_) sched_setaffinity(child, sizeof one, &one);
+  }
+  ~OneProcessor() {
+    if (held_) sched_setaffinity(0, sizeof before_, &before_);
+  }
+  OneProcessor(const OneProcessor&) = delete;
+  OneProcessor& operator=(const OneProcessor&) = delete;
+
+ private:
+  cpu_set_t before_{};
+  bool held_ = false;
+};
+
+#if defined(__x86_64__)
+constexpr bool can_step = true;
+#else
+constexpr bool can_step = false;
+#endif
+
+// What the stops of a single-stepped child add up to. Each stop follows one instruction, a
+// system call's too, which stops once, as the call returns; the call is told by the instruction
+// it stepped from (syscall, 0f 05), as the kernel's orig_rax leaves out rt_sigreturn. A string
+// instruction with a repeat prefix stops after each round, in place, and counts once, as the
+// hardware counts it. x86-64 only.
+class Steps {
+ public:
+  // From the exec stop; watched is __cxa_throw's address, or 0.
+  Steps(pid_t pid, std::uint64_t watched) : pid_(pid), watched_(watched), last_(rip()) {}
+
+  // At a SIGTRAP stop after a step. after_signal: the step delivered a signal, which stops the
+  // child at its handler's first instruction before running any.
+  void stopped(Counts& counts, bool after_signal) {
+    if (after_signal) {
+      siginfo_t info{};
+      if (ptrace(PTRACE_GETSIGINFO, pid_, nullptr, &info) == 0 && info.si_code == SIGTRAP) {
+        last_ = rip();
+        return;
+      }
+    }
+    const std::uint64_t now = rip();
+    if (now != last_) ++counts.instructions;
+    if (system_call_at(last_)) ++counts.syscalls;
+    if (watched_ != 0 && now == watched_) ++counts.throws;
+    last_ = now;
+  }
+
+ private:
+  std::uint64_t rip() const {
+    user_regs_struct regs{};
+#if defined(__x86_64__)
+    ptrace(PTRACE_GETREGS, pid_, nullptr, &regs);
+    return regs.rip;
+#else
+    return 0;
+#endif
+  }
+  // Read once per address: the text does not change while it is stepped.
+  bool system_call_at(std::uint64_t address) {
+    const auto [known, added] = system_calls_.try_emplace(address, false);
+    if (added) {
+      errno = 0;
+      const long text = ptrace(PTRACE_PEEKTEXT, pid_, address, nullptr);
+      known->second = errno == 0 && (static_cast<unsigned long>(text) & 0xffffUL) == 0x050fUL;
+    }
+    return known->second;
+  }
+  pid_t pid_;
+  std::uint64_t watched_;
+  std::uint64_t last_;
+  std::unordered_map<std::uint64_t, bool> system_calls_;
+};
+
 }  // namespace
 
-Counts counted_run(const Command& command) {
+Counts counted_run(const Command& command, InstructionSource source) {
   int in[2];
   if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   if (write(in[1], command.keys.data(), command.keys.size()) !=
@@ -218,21 +307,31 @@ Counts counted_run(const Command& command) {
   // The stop after a successful execve: the one call counted so far.
   counts.syscalls = 1;
   const long faults_before = faults_so_far(pid);
-  const int counter = instruction_counter(pid);
+  const bool stepping = source == InstructionSource::steps && can_step;
+  const int counter = stepping ? -1 : instruction_counter(pid);
+  const OneProcessor one_processor(pid, stepping);
   ptrace(PTRACE_SETOPTIONS, pid, nullptr,
          PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
   const std::uint64_t base = throw_symbol.relative ? load_base(pid) : 0;
   const bool placed = throw_symbol.found && (base != 0 || !throw_symbol.relative);
-  Breakpoint on_throw(pid, placed ? throw_symbol.value + base : 0);
-  if (placed && on_throw.set()) counts.throws = 0;
+  const std::uint64_t throw_address = placed ? throw_symbol.value + base : 0;
+  Breakpoint on_throw(pid, stepping ? 0 : throw_address);
+  if (placed && (stepping || on_throw.set())) counts.throws = 0;
+  Steps steps(pid, stepping ? throw_address : 0);
+  if (stepping) {
+    counts.instructions = 0;
+    counts.stepped = true;
+  }
 
   bool in_call = false;
   int pass_on = 0;
   rusage usage{};
   for (;;) {
     // The signal to pass on goes in the data word, as ptrace takes it.
+    const auto resume = stepping ? PTRACE_SINGLESTEP : PTRACE_SYSCALL;
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass_on)));
+    ptrace(resume, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass_on)));
+    const bool signalled = pass_on != 0;
     pass_on = 0;
     if (wait4(pid, &wait_status, 0, &usage) != pid || !WIFSTOPPED(wait_status)) break;
     const int stop = WSTOPSIG(wait_status);
@@ -243,10 +342,15 @@ Counts counted_run(const Command& command) {
     } else if (wait_status >> 16 == PTRACE_EVENT_EXIT) {
       counts.peak_kib = vm_hwm_kib(pid);
       long long instructions = 0;
-      if (counter >= 0 &&
-          read(counter, &instructions, sizeof instructions) == sizeof instructions) {
-        counts.instructions = instructions;
+      if (stepping) {
+        ++counts.instructions;  // the exit_group's, which stops here rather than after a step
+      } else if (counter >= 0 &&
+                 read(counter, &instructions, sizeof instructions) == sizeof instructions) {
+        // Less the int3 of ours that each throw ran before the instruction it stands for.
+        counts.instructions = instructions - std::max(counts.throws, 0L);
       }
+    } else if (stop == SIGTRAP && stepping) {
+      steps.stopped(counts, signalled);
     } else if (stop == SIGTRAP && on_throw.hit()) {
       ++counts.throws;
     } else {
