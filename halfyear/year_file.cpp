@@ -27,14 +27,15 @@ class FieldReader {
  public:
   explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
-  // The next field, into `field`.
-  Outcome next_field(std::string& field) {
+  // The next field, into `field`. After the last one nothing more is looked at: what follows it
+  // changes no field, and a look could ask for a piece more.
+  Outcome next_field(std::string& field, bool last) {
     while (at(' ')) take();
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
     if (quoted) take();
     const Outcome outcome = take_run(field, quoted);
-    if (outcome != Outcome::field) return outcome;
+    if (outcome != Outcome::field || last) return outcome;
     if (quoted) {
       take();
       while (at(' ') || at('\t')) take();
@@ -109,7 +110,7 @@ YearFileReading read_year_fields(const PieceSource& next_piece) {
   YearFileReading reading{YearLines{}, ""};
   for (int k = 0; k < year_file_line_count; ++k) {
     std::string& field = (*reading.lines)[static_cast<std::size_t>(k)];
-    const Outcome outcome = reader.next_field(field);
+    const Outcome outcome = reader.next_field(field, k + 1 == year_file_line_count);
     if (outcome == Outcome::field) continue;
     const std::string line = std::to_string(k + 1);
     reading.failure = outcome == Outcome::cut_off

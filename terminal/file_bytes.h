@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -42,10 +41,20 @@ class FileBytes {
   std::string_view next_piece();
 
  private:
+  enum class Kind { unknown, regular, waited };
+
+  std::string_view taken(std::size_t size);
+  void learn_kind();
+  std::string_view next_regular_piece();
+  std::string_view next_waited_piece();
+
   int fd_;
   InputWatch* watch_;
-  std::optional<std::uintmax_t> regular_size_;  // set for a regular file: its size at the open
+  Kind kind_ = Kind::unknown;        // learnt only when it matters, after the first read
+  std::uintmax_t regular_size_ = 0;  // a regular file's size when its kind was learnt
   std::uintmax_t read_so_far_ = 0;
+  bool first_read_ = true;
+  bool last_read_short_ = false;
   bool at_end_ = false;
   char buffer_[4096];
 };

@@ -1,6 +1,7 @@
 // Reading year files from disk: the field rules on small files, each either read as the rules
 // say or refused with a file error that names the file; in the real program such an error ends
 // it through the trap with status 1.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -200,6 +201,45 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   EXPECT_EQ(halfyear.wait(test_deadline), 128 + SIGTERM);
   std::ifstream err(err_path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+}
+
+// A FIFO of the file's name whose writer comes only once the program waits is read as the file,
+// however its bytes come: the FIFO's end before any writer came is no end of the file. In the
+// dialogue and in the argument form alike.
+TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  struct Case {
+    std::string keys;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{"n1990\r n", {}}, {"", {"1990"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "the dialogue" : "the argument form");
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
+    ChildPlan plan(HALFYEAR_BINARY, c.args);
+    plan.name = "halfyear";
+    plan.input = c.keys;
+    plan.out = StandardFile::piped();
+    plan.folder = folder.path();
+    ChildProcess halfyear(plan);
+    const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+    EXPECT_TRUE(poll_until([&] {
+      return has_open(halfyear.pid(), fifo) && process_state(halfyear.pid()) == 'S';
+    })) << "halfyear never waited on the FIFO";
+    // Without blocking: a program that took the FIFO's end for the file's is gone by now.
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0) << "halfyear no longer reads the FIFO";
+    const std::size_t half = text.size() / 2;
+    EXPECT_EQ(write(writer, text.data(), half), static_cast<ssize_t>(half));
+    EXPECT_EQ(write(writer, text.data() + half, text.size() - half),
+              static_cast<ssize_t>(text.size() - half));
+    close(writer);
+    const std::string out = read_to_end(halfyear.out());
+    EXPECT_EQ(halfyear.wait(test_deadline), 0);
+    EXPECT_EQ(out, run_binary(HALFYEAR_BINARY, c.keys, c.args).out);
+  }
 }
 
 // A file that is nowhere names the folders searched as a user reads them; one that cannot be
