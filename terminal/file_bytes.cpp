@@ -17,7 +17,7 @@ namespace almanac {
 
 // An entry that cannot be looked at is as good as none there: the folder may not be searched.
 // One that can, but may not be read, keeps its permission denied.
-FileBytes::FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error)
+FileBytes::FileBytes(const std::string& path, InputWatch* watch, std::error_code& error)
     : fd_(above_standard_files(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))),
       watch_(watch) {
   error.clear();
@@ -105,7 +105,7 @@ std::string_view FileBytes::next_waited_piece() {
 }
 
 FileOpener file_opener(InputWatch* watch) {
-  return [watch](const std::filesystem::path& path, std::error_code& error) -> PieceSource {
+  return [watch](const std::string& path, std::error_code& error) -> PieceSource {
     auto file = std::make_shared<FileBytes>(path, watch, error);
     if (error) return {};
     return [file] { return file->next_piece(); };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -31,7 +31,7 @@ class FileBytes {
   // Sets `error` when the file cannot be opened, and then holds no file:
   // no_such_file_or_directory when no entry of that name can be found, as none is there or its
   // folder may not be searched. watch may be null: the waits then watch the file alone.
-  FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error);
+  FileBytes(const std::string& path, InputWatch* watch, std::error_code& error);
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;

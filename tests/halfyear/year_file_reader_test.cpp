@@ -109,7 +109,7 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
     SCOPED_TRACE(c.file.empty() ? "a directory" : c.file);
     const TempFolder folder;
     place(c, folder.path());
-    const fs::path folders[] = {folder.path()};
+    const std::string folders[] = {folder.path().string()};
     if (c.failure.empty()) {
       EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
                 as_year_lines(c.lines));
@@ -167,7 +167,7 @@ TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
 TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder first;
   const TempFolder second;
-  const fs::path folders[] = {first.path(), second.path()};
+  const std::string folders[] = {first.path().string(), second.path().string()};
   const fs::path files = HALFYEAR_FILES_DIR;
   EXPECT_THROW(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)), ConsoleError);
   fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
@@ -246,7 +246,7 @@ TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
 // opened names its folder and says why, in the words of the rest of the line.
 TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   struct Case {
-    std::vector<fs::path> folders;
+    std::vector<std::string> folders;
     std::errc error;
     std::string message;
   };
@@ -266,7 +266,7 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refuse = [&](const fs::path&, std::error_code& error) -> PieceSource {
+    const auto refuse = [&](const std::string&, std::error_code& error) -> PieceSource {
       error = std::make_error_code(c.error);
       return {};
     };
@@ -356,7 +356,7 @@ TEST(YearFileReader, GoesOnPastAFolderItMayNotSearch) {
 
 TEST(YearFileReader, NamesTheFileOfAClass) {
   const TempFolder empty;
-  const fs::path folders[] = {empty.path()};
+  const std::string folders[] = {empty.path().string()};
   for (int number : {10, 15, 23, 24}) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(year_file_name(ClassNumber{number}), name);

@@ -1,0 +1,95 @@
+// The normal form is built name by name in one string, each step as
+// std::filesystem::path::lexically_normal takes it, so that the two agree on every path.
+#include "halfyear/year_file_paths.h"
+
+#include <cstddef>
+
+namespace almanac {
+namespace {
+
+// The normal form so far: the root's slash if any, the names kept, and whether a slash ends it.
+class NormalPath {
+ public:
+  explicit NormalPath(bool rooted) : text_(rooted ? "/" : ""), rooted_(rooted) {}
+
+  void add(std::string_view name) {
+    if (name == "..") {
+      if (names_ > 0 && last_name() != "..") {
+        drop_last_name();
+      } else if (names_ > 0 || !rooted_) {
+        push("..");
+      }
+    } else if (name.empty() || name == ".") {
+      trailing_slash_ = trailing_slash_ || names_ > 0;
+    } else {
+      push(name);
+    }
+  }
+
+  std::string text() && {
+    if (trailing_slash_ && last_name() != "..") text_ += '/';
+    if (text_.empty()) text_ = ".";
+    return std::move(text_);
+  }
+
+ private:
+  std::string_view last_name() const {
+    if (names_ == 0) return {};
+    const std::size_t slash = text_.rfind('/');
+    return std::string_view(text_).substr(slash == std::string::npos ? 0 : slash + 1);
+  }
+
+  void push(std::string_view name) {
+    if (names_ > 0) text_ += '/';
+    text_ += name;
+    ++names_;
+    trailing_slash_ = false;
+  }
+
+  // The name goes with the slash before it; a slash stays at the end where names are left.
+  void drop_last_name() {
+    const std::size_t slash = text_.rfind('/');
+    text_.resize(slash == std::string::npos ? 0 : slash == 0 ? 1 : slash);
+    --names_;
+    trailing_slash_ = names_ > 0;
+  }
+
+  std::string text_;
+  bool rooted_;
+  int names_ = 0;
+  bool trailing_slash_ = false;
+};
+
+}  // namespace
+
+std::string lexically_normal(std::string_view path) {
+  const std::size_t first_name = path.find_first_not_of('/');
+  // A root alone stays as it is written, all its slashes kept.
+  if (first_name == std::string_view::npos) return std::string(path);
+  NormalPath normal(first_name > 0);
+  for (std::size_t start = first_name;;) {
+    const std::size_t slash = path.find('/', start);
+    normal.add(path.substr(start, slash - start));
+    if (slash == std::string_view::npos) break;
+    // Slashes run together; the last ones end the path with an empty name.
+    start = path.find_first_not_of('/', slash);
+    if (start == std::string_view::npos) {
+      normal.add({});
+      break;
+    }
+  }
+  return std::move(normal).text();
+}
+
+std::string joined_path(std::string_view folder, std::string_view name) {
+  std::string path;
+  if (!name.starts_with('/')) {
+    path.reserve(folder.size() + 1 + name.size());
+    path = folder;
+    if (!folder.empty() && !folder.ends_with('/')) path += '/';
+  }
+  path += name;
+  return path;
+}
+
+}  // namespace almanac
