@@ -10,7 +10,11 @@ namespace {
 // The normal form so far: the root's slash if any, the names kept, and whether a slash ends it.
 class NormalPath {
  public:
-  explicit NormalPath(bool rooted) : text_(rooted ? "/" : ""), rooted_(rooted) {}
+  // `most`: the longest the text can grow, as the normal form is never longer than the path.
+  NormalPath(bool rooted, std::size_t most) : rooted_(rooted) {
+    text_.reserve(most);
+    if (rooted) text_ += '/';
+  }
 
   void add(std::string_view name) {
     if (name == "..") {
@@ -63,20 +67,23 @@ class NormalPath {
 }  // namespace
 
 std::string lexically_normal(std::string_view path) {
-  const std::size_t first_name = path.find_first_not_of('/');
+  std::size_t start = 0;
+  while (start < path.size() && path[start] == '/') ++start;
   // A root alone stays as it is written, all its slashes kept.
-  if (first_name == std::string_view::npos) return std::string(path);
-  NormalPath normal(first_name > 0);
-  for (std::size_t start = first_name;;) {
-    const std::size_t slash = path.find('/', start);
-    normal.add(path.substr(start, slash - start));
-    if (slash == std::string_view::npos) break;
+  if (start == path.size()) return std::string(path);
+  NormalPath normal(start > 0, path.size());
+  for (;;) {
+    std::size_t end = start;
+    while (end < path.size() && path[end] != '/') ++end;
+    normal.add(path.substr(start, end - start));
+    if (end == path.size()) break;
     // Slashes run together; the last ones end the path with an empty name.
-    start = path.find_first_not_of('/', slash);
-    if (start == std::string_view::npos) {
+    while (end < path.size() && path[end] == '/') ++end;
+    if (end == path.size()) {
       normal.add({});
       break;
     }
+    start = end;
   }
   return std::move(normal).text();
 }

@@ -163,6 +163,28 @@ TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
   EXPECT_EQ(reading.lines, as_year_lines(numbered(1, 24)));
 }
 
+// Every byte value in every column of a week row, amid bytes at the edges of the rule: a control
+// byte (below 32, or 127) is refused wherever it stands, and any other byte kept; a Ctrl-Z ends
+// the text there.
+TEST(YearFileReader, RefusesAControlByteInAnyColumn) {
+  for (const char around : {' ', '~', '\x80', '\xff'}) {
+    for (int value = 0; value < 256; ++value) {
+      const char c = static_cast<char>(value);
+      if (c == year_file_quote) continue;  // it closes the field
+      const std::string expected = value == 26 ? "the file ends before line 1 is complete"
+                                   : value < 32 || value == 127
+                                       ? "line 1 is not a week row"
+                                       : "the file ends before line 2 is complete";
+      for (std::size_t column = 0; column < year_file_line_width; ++column) {
+        std::string row(year_file_line_width, around);
+        row[column] = c;
+        EXPECT_EQ(read_year_fields("\"" + row + "\"").failure, expected)
+            << "byte " << value << " in column " << column + 1 << " amid " << int{around};
+      }
+    }
+  }
+}
+
 // The first folder holding an entry of the name is the one read, even when that entry fails.
 TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder first;
