@@ -50,12 +50,13 @@ YearLines load_year_file(std::span<const std::string> folders, ClassNumber class
       continue;
     }
     if (error) throw fail(error_reason(error));
-    YearFileReading reading;
-    try {
-      reading = read_year_fields(bytes);
-    } catch (const std::system_error& failure) {
-      throw fail(error_reason(failure.code()));
-    }
+    YearFileReading reading = [&] {
+      try {
+        return read_year_fields(bytes);
+      } catch (const std::system_error& failure) {
+        throw fail(error_reason(failure.code()));
+      }
+    }();
     if (!reading.lines) throw fail(reading.failure);
     return std::move(*reading.lines);
   }

@@ -14,22 +14,25 @@
 #include "terminal/standard_files.h"
 
 namespace almanac {
+namespace {
 
 // An entry that cannot be looked at is as good as none there: the folder may not be searched.
 // One that can, but may not be read, keeps its permission denied.
-FileBytes::FileBytes(const std::string& path, InputWatch* watch, std::error_code& error)
-    : fd_(above_standard_files(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))),
-      watch_(watch) {
+int open_for_reading(const std::string& path, std::error_code& error) {
   error.clear();
-  if (fd_ >= 0) return;
+  const int fd = above_standard_files(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd >= 0) return fd;
   int reason = errno;
   struct stat entry {};
   if (reason == EACCES && ::stat(path.c_str(), &entry) != 0 && errno == EACCES) reason = ENOENT;
   error = std::error_code(reason, std::generic_category());
+  return -1;
 }
 
+}  // namespace
+
 FileBytes::~FileBytes() {
-  if (fd_ >= 0) ::close(fd_);
+  ::close(fd_);
 }
 
 // The first piece is read at once, without asking what the file is: a regular file has its bytes
@@ -106,8 +109,10 @@ std::string_view FileBytes::next_waited_piece() {
 
 FileOpener file_opener(InputWatch* watch) {
   return [watch](const std::string& path, std::error_code& error) -> PieceSource {
-    auto file = std::make_shared<FileBytes>(path, watch, error);
-    if (error) return {};
+    // The reader and its buffer are made only for a file that opened: a miss is the usual case.
+    const int fd = open_for_reading(path, error);
+    if (fd < 0) return {};
+    auto file = std::make_shared<FileBytes>(fd, watch);
     return [file] { return file->next_piece(); };
   };
 }

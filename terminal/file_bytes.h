@@ -4,10 +4,9 @@
 // signal watch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 #include "console/piece_source.h"
 
@@ -28,10 +27,9 @@ class InputWatch {
 // A file opened for reading, piece by piece, and closed when done with.
 class FileBytes {
  public:
-  // Sets `error` when the file cannot be opened, and then holds no file:
-  // no_such_file_or_directory when no entry of that name can be found, as none is there or its
-  // folder may not be searched. watch may be null: the waits then watch the file alone.
-  FileBytes(const std::string& path, InputWatch* watch, std::error_code& error);
+  // Takes over fd, opened for reading without blocking. watch may be null: the waits then watch
+  // the file alone.
+  FileBytes(int fd, InputWatch* watch) : fd_(fd), watch_(watch) {}
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
@@ -59,8 +57,9 @@ class FileBytes {
   char buffer_[4096];
 };
 
-// Opens a file as FileBytes does, its waits watched by `watch` (which may be null); no source
-// and `error` set when it cannot.
+// Opens a file without blocking, for FileBytes to read, its waits watched by `watch` (which may
+// be null). When it cannot, no source and `error` set: no_such_file_or_directory when no entry
+// of that name can be found, as none is there or its folder may not be searched.
 FileOpener file_opener(InputWatch* watch);
 
 }  // namespace almanac
