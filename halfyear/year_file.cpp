@@ -21,10 +21,10 @@ bool is_control(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 
-// Whether the run holds a control byte, eight bytes at a time. In (w - 32 in each byte) & ~w a
-// byte's top bit is set where that byte is below 32, when no byte below it in the word is (which
-// would borrow): so the top bits are all clear exactly when no byte is below 32. The same with 1
-// on w ^ 127 finds a 127. The words are folded together and looked at once, at the end.
+// Whether the run holds a control byte, eight bytes at a time. In (w - 32 in each byte) & ~w the
+// lowest byte below 32 gets its top bit set; with no byte below 32 nothing borrows, and a byte
+// that stays at 128 or more had its top bit in w, so no top bit is set. The same with 1 on
+// w ^ 127 finds a 127. The words are folded together and looked at once, at the end.
 bool has_control_byte(std::string_view run) {
   constexpr std::uint64_t ones = 0x0101010101010101;
   std::uint64_t found = 0;
