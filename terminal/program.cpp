@@ -25,10 +25,11 @@ void write_to_stderr(std::string_view text) {
 }
 
 // Runs the dialogue in a session on the standard files, through the trap. The session is gone,
-// and the terminal restored, by the time the trap's line is written.
+// and the terminal restored, by the time the trap's line is written. The process exits after
+// it: the program's status is all that is left to give.
 RunEnd run_session(const ProgramInfo& info,
                    const std::function<void(Console&, InputWatch&)>& dialogue) {
-  TerminalSession session{std::string(info.name)};
+  TerminalSession session{std::string(info.name), SignalWatch::Afterwards::process_exits};
   return run_trapped(info.name,
                      [&] {
                        dialogue(session.console(), session.watch());
@@ -61,7 +62,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv,
     end = run_session(info, dialogue);
   } catch (const std::exception& error) {
     // The run could not begin (no descriptor left for the signal pipe, say); whatever it had
-    // set up is undone by now.
+    // set up on the terminal is undone by now, and the rest the exit undoes.
     end.report = std::string(info.name) + ": " + error.what();
   }
   // On one line, and with nothing in it that the terminal would act on.

@@ -16,7 +16,8 @@ namespace almanac {
 // a ConsoleError ends the run with the screen kept, the terminal restored and one line on stderr.
 // Returns the exit status: 0 normal end, 1 error or end of input, 130 Ctrl-C or SIGINT, 128+N
 // another signal N, 2 bad options or a wrong number of operands. A refused answer ends with 1 and
-// its line on stderr.
+// its line on stderr. It is for main to return at once: the dialogue's signal handlers are left
+// set for the exit (terminal/signal_watch.h).
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue, const AnswerForms& answers = {});
 

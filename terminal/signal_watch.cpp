@@ -1,11 +1,13 @@
 // The self-pipe behind SignalWatch. The handler does nothing but write the signal's number to
-// the pipe, which is all that is safe in a handler; the file-static descriptor is the one piece
-// of global state, forced by the handler having no other way to reach the pipe.
+// the pipe, which is all that is safe in a handler; the file-static descriptor and the few
+// notes beside it are the one piece of global state, forced by the handler having no other
+// way to reach the pipe or the watch.
 #include "terminal/signal_watch.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <span>
@@ -21,6 +23,11 @@ volatile sig_atomic_t signal_pipe_write = -1;
 volatile sig_atomic_t ending_signal = 0;
 volatile sig_atomic_t continued = 0;
 volatile sig_atomic_t queued = 0;  // set after a byte goes into the pipe: worth reading it
+// The signal whose handler is being set, and whether it arrived meanwhile.
+volatile sig_atomic_t being_caught = 0;
+volatile sig_atomic_t held_back = 0;
+// The watch has gone with the process about to exit: a signal takes its default action.
+volatile sig_atomic_t watch_gone = 0;
 
 // The signals that would end the program where it stands: caught, so that it ends through its
 // trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
@@ -32,19 +39,44 @@ constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE,
                                   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr std::size_t pipeline_signals = 5;
 
-extern "C" void queue_signal(int number) {
-  const int saved_errno = errno;
+// True when the signal is not for the pipe: once the watch has gone it is given its default
+// action, which comes as soon as the handler returns (the signal is blocked until then); while
+// its handler is being set it is held back, until it is known whether it was ignored.
+bool answered_otherwise(int number) {
+  if (watch_gone != 0) {
+    struct sigaction by_default {};
+    sigemptyset(&by_default.sa_mask);
+    by_default.sa_handler = SIG_DFL;
+    sigaction(number, &by_default, nullptr);
+    (void)raise(number);  // cannot fail for a valid signal
+    return true;
+  }
+  if (number != being_caught) return false;
+  held_back = 1;
+  return true;
+}
+
+void put_in_pipe(int number) {
   const auto byte = static_cast<unsigned char>(number);
   if (signal_pipe_write >= 0 && ::write(signal_pipe_write, &byte, 1) < 0) {
     // The pipe is full: enough signals are queued to end the wait already.
   }
   queued = 1;
+}
+
+extern "C" void queue_signal(int number) {
+  const int saved_errno = errno;
+  if (!answered_otherwise(number)) put_in_pipe(number);
   errno = saved_errno;
 }
 
 extern "C" void queue_ending_signal(int number) {
-  if (ending_signal == 0) ending_signal = number;
-  queue_signal(number);
+  const int saved_errno = errno;
+  if (!answered_otherwise(number)) {
+    if (ending_signal == 0) ending_signal = number;
+    put_in_pipe(number);
+  }
+  errno = saved_errno;
 }
 
 // Notes the continue, and queues it while a SignalWatch lives (the write fails harmlessly on
@@ -56,7 +88,9 @@ extern "C" void queue_continue(int number) {
 
 }  // namespace
 
-SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_held) {
+SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_held,
+                         Afterwards afterwards)
+    : afterwards_(afterwards) {
   if (signal_pipe_write != -1) throw std::logic_error("a second SignalWatch");
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -69,17 +103,14 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
   ending_signal = 0;
   queued = 0;
 
-  // Each handler is set and the one before it taken in one call. A signal that was ignored at
-  // the start stays ignored, as whoever started the program asked (nohup, or a shell's trap):
-  // it is put back, and blocked meanwhile so that none arrives while it is caught.
-  sigset_t caught, before;
   const std::span<const int> ending =
       std::span(ending_signals).first(terminal_held ? std::size(ending_signals) : pipeline_signals);
-  sigemptyset(&caught);
-  for (int number : ending) sigaddset(&caught, number);
-  sigaddset(&caught, SIGTSTP);
-  sigprocmask(SIG_BLOCK, &caught, &before);
-  // respect_ignored: an ignored one is put back and not caught.
+  saved_.reserve(ending.size() + 3);  // and SIGWINCH, SIGTSTP, SIGCONT
+  // Each handler is set and the one before it taken in one call. A signal that was ignored at
+  // the start stays ignored, as whoever started the program asked (nohup, or a shell's trap):
+  // it is put back (respect_ignored), and one that arrives before that is dropped. One that
+  // was not ignored and arrives while its handler is set is queued once that is known; one
+  // that arrives before its handler is set takes its default action, as before the watch.
   const auto catch_signal = [this](int number, void (*handler)(int), int flags,
                                    bool respect_ignored) {
     struct sigaction action {};
@@ -87,12 +118,18 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
     action.sa_handler = handler;
     action.sa_flags = flags;
     Saved saved{number, {}};
+    held_back = 0;
+    being_caught = number;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     sigaction(number, &action, &saved.action);
-    if (respect_ignored && saved.action.sa_handler == SIG_IGN) {
-      sigaction(number, &saved.action, nullptr);
-      return false;
-    }
+    const bool ignored = respect_ignored && saved.action.sa_handler == SIG_IGN;
+    if (ignored) sigaction(number, &saved.action, nullptr);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    being_caught = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (ignored) return false;
     saved_.push_back(saved);
+    if (held_back != 0) handler(number);
     return true;
   };
   // An ending signal breaks off a blocked write (no SA_RESTART), so that the program ends at
@@ -102,10 +139,14 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
   if (window_changes) catch_signal(SIGWINCH, queue_signal, SA_RESTART, false);
   job_control_ = job_control && catch_signal(SIGTSTP, queue_signal, SA_RESTART, true);
   if (job_control_) catch_signal(SIGCONT, queue_continue, SA_RESTART, false);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
+  if (afterwards_ == Afterwards::process_exits) {
+    // The exit closes the pipe; the handlers answer as the defaults would from now on.
+    watch_gone = 1;
+    return;
+  }
   for (const Saved& saved : saved_) sigaction(saved.number, &saved.action, nullptr);
   signal_pipe_write = -1;
   close(write_fd_);

@@ -1,8 +1,8 @@
 // Signals turned into something a wait can see. While a SignalWatch lives, the signals that
 // would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and the like, unless they
 // were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
-// control, are caught and queued on a self-pipe. The handlers before it come back when it goes.
-// At most one lives at a time.
+// control, are caught and queued on a self-pipe. The handlers before it come back when it goes,
+// unless the process ends right after. At most one lives at a time.
 #pragma once
 
 #include <signal.h>
@@ -14,11 +14,20 @@ namespace almanac {
 
 class SignalWatch {
  public:
+  // What the watch's end does. For a process that goes on it puts the handlers before it back
+  // and closes the pipe. For one that exits right after, as a program's run does, that is work
+  // the exit does anyway: the handlers stay, and a signal that comes from then on takes its
+  // default action from the handler, as it would from the defaults put back (the same thing in
+  // a program just started, whose caught signals were all at their defaults). No other watch
+  // can follow such a one.
+  enum class Afterwards { process_goes_on, process_exits };
+
   // job_control is dropped when SIGTSTP was ignored at the start: whoever started the program
   // wants it never to stop. Without terminal_held (a run on pipes and files alone, which has no
   // terminal modes to restore) only the ending signals a pipeline meets are caught: SIGINT,
   // SIGTERM, SIGHUP, SIGQUIT and SIGPIPE; the others keep their default action.
-  SignalWatch(bool window_changes, bool job_control, bool terminal_held = true);
+  SignalWatch(bool window_changes, bool job_control, bool terminal_held = true,
+              Afterwards afterwards = Afterwards::process_goes_on);
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
@@ -45,6 +54,7 @@ class SignalWatch {
   int read_fd_ = -1;
   int write_fd_ = -1;
   bool job_control_ = false;
+  Afterwards afterwards_;
   std::vector<Saved> saved_;
 };
 

@@ -54,10 +54,10 @@ TerminalSession::Start TerminalSession::begin() {
   return {true, Output::screen};
 }
 
-TerminalSession::TerminalSession(const std::string& program)
+TerminalSession::TerminalSession(const std::string& program, SignalWatch::Afterwards afterwards)
     : start_(begin()),
       signals_(start_.output == Output::screen, start_.keys_from_terminal,
-               start_.keys_from_terminal || start_.output == Output::screen),
+               start_.keys_from_terminal || start_.output == Output::screen, afterwards),
       modes_(start_.keys_from_terminal ? STDIN_FILENO : -1,
              start_.output == Output::screen ? STDOUT_FILENO : -1, &signals_),
       out_(STDOUT_FILENO, "standard output", &signals_),

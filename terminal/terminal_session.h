@@ -22,8 +22,10 @@ namespace almanac {
 class TerminalSession {
  public:
   // Looks at stdin and stdout, waits to be in the foreground when started in the background,
-  // and takes the terminal. `program` names the program in the small-window notice.
-  explicit TerminalSession(const std::string& program);
+  // and takes the terminal. `program` names the program in the small-window notice;
+  // `afterwards` says whether the process exits once the session is over, and so whether the
+  // signal handlers must be put back (the terminal is given back either way).
+  TerminalSession(const std::string& program, SignalWatch::Afterwards afterwards);
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 

@@ -28,8 +28,7 @@ std::vector<Case> cases() {
       {{"monthview, keys", {MONTHVIEW_BINARY}, "n2000\rjan\rn"}, 40},
       {{"dayfinder, keys", {DAYFINDER_BINARY}, "n1989\rjul\r4\rn"}, 40},
       {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, 20},
-      // The signal watch of the dialogue takes halfyear past its bound still.
-      {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, std::nullopt},
+      {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, 40},
   };
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -211,6 +212,29 @@ TEST(SignalWatch, PutsTheHandlersBackWhenItGoes) {
     struct sigaction after {};
     sigaction(number, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+  }
+}
+
+// One that the process exits after leaves its handlers set, yet a signal that comes once it has
+// gone still ends the process by the signal's default action, as the defaults put back would.
+TEST(SignalWatch, GoneBeforeAnExitLeavesEachSignalItsDefaultAction) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+    SCOPED_TRACE(number);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // As in a program just started, whatever this test was started with.
+      (void)signal(number, SIG_DFL);
+      { SignalWatch signals(false, false, false, SignalWatch::Afterwards::process_exits); }
+      (void)raise(number);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), number);
+    }
   }
 }
 
