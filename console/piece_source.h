@@ -3,8 +3,8 @@
 // meanwhile; the page from the files built into it).
 #pragma once
 
-#include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -18,6 +18,6 @@ using PieceSource = std::function<std::string_view()>;
 // gives no source: no_such_file_or_directory when no entry of that name can be found there
 // (none is there, or its folder cannot be searched). A miss is the usual case in the current
 // directory, so it is a value, not an exception. Reading may throw std::system_error.
-using FileOpener = std::function<PieceSource(const std::filesystem::path&, std::error_code& error)>;
+using FileOpener = std::function<PieceSource(const std::string& path, std::error_code& error)>;
 
 }  // namespace almanac

@@ -1,4 +1,7 @@
 // halfyear: a Gregorian year from 1583 to 2100 on two pages of six months, from the year files.
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "halfyear/halfyear_arguments.h"
@@ -12,12 +15,16 @@
 
 int main(int argc, char** argv) {
   using namespace almanac;
-  const std::vector<std::filesystem::path> folders = year_file_folders(argc > 0 ? argv[0] : "");
+  const std::string_view argv0 = argc > 0 ? argv[0] : "";
+  // Found when a year file is first needed, and kept: --help, a refusal or a dialogue left
+  // before its first year needs none.
+  std::optional<std::vector<std::string>> folders;
   // In the dialogue a wait for a year file watches the keyboard for Ctrl-C; answers printed from
   // the command line leave the terminal as it is, so its Ctrl-C is a signal there.
   const auto loader = [&](InputWatch* watch) -> YearFileLoader {
-    return [&folders, watch](ClassNumber class_number) {
-      return load_year_file(folders, class_number, file_opener(watch));
+    return [&folders, argv0, watch](ClassNumber class_number) {
+      if (!folders) folders = year_file_folders(argv0);
+      return load_year_file(*folders, class_number, file_opener(watch));
     };
   };
   return run_program(

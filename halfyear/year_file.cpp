@@ -5,6 +5,9 @@
 #include "halfyear/year_file.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace almanac {
@@ -14,30 +17,49 @@ constexpr char end_of_text = 26;  // Ctrl-Z
 constexpr char cr = 13;
 constexpr char lf = 10;
 
-bool printable(std::string_view run) {
-  return std::none_of(run.begin(), run.end(),
-                      [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+bool is_control(char c) {
+  return static_cast<unsigned char>(c) < 32 || c == 127;
+}
+
+// Whether the run holds a control byte, eight bytes at a time. In (w - 32 in each byte) & ~w the
+// lowest byte below 32 gets its top bit set; with no byte below 32 nothing borrows, and a byte
+// that stays at 128 or more had its top bit in w, so no top bit is set. The same with 1 on
+// w ^ 127 finds a 127. The words are folded together and looked at once, at the end.
+bool has_control_byte(std::string_view run) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  std::uint64_t found = 0;
+  std::size_t i = 0;
+  for (; i + sizeof found <= run.size(); i += sizeof found) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, run.data() + i, sizeof word);
+    const std::uint64_t deletes = word ^ (ones * 127);
+    found |= ((word - ones * 32) & ~word) | ((deletes - ones) & ~deletes);
+  }
+  return (found & (ones * 0x80)) != 0 ||
+         std::any_of(run.begin() + static_cast<std::ptrdiff_t>(i), run.end(), is_control);
 }
 
 enum class Outcome { field, cut_off, not_a_week_row };
 
 // Reads fields from the pieces of a file as they come, so that no more of a file is read than its
-// first 24 fields need. Bytes move into a field a run at a time, not one by one.
+// first 24 fields need. Bytes move into a field a run at a time, not one by one; a byte is looked
+// at one by one only between fields.
 class FieldReader {
  public:
   explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
-  // The next field, into `field`.
-  Outcome next_field(std::string& field) {
-    while (at(' ')) take();
+  // The next field, into `field`. After the last one nothing more is looked at: what follows it
+  // changes no field, and a look could ask for a piece more.
+  Outcome next_field(std::string& field, bool last) {
+    while (at(' ')) ++pos_;
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
-    if (quoted) take();
+    if (quoted) ++pos_;
     const Outcome outcome = take_run(field, quoted);
-    if (outcome != Outcome::field) return outcome;
+    if (outcome != Outcome::field || last) return outcome;
     if (quoted) {
-      take();
-      while (at(' ') || at('\t')) take();
+      ++pos_;
+      while (at(' ') || at('\t')) ++pos_;
       // Anything but a comma or a line end stays and starts the next field.
       if (!at_field_end()) return Outcome::field;
     }
@@ -46,8 +68,14 @@ class FieldReader {
   }
 
  private:
-  bool at_end() {
-    while (pos_ >= piece_.size() && !ended_) {
+  // Within the piece at hand the answer is plain; past it the next piece is asked for.
+  bool at_end() { return pos_ >= piece_.size() && !refill(); }
+  bool at(char c) { return !at_end() && piece_[pos_] == c; }
+  bool at_field_end() { return at(',') || at(cr) || at(lf); }
+
+  // The next piece that holds anything, cut at a Ctrl-Z; false once the text has ended.
+  bool refill() {
+    while (!ended_) {
       piece_ = next_piece_();
       pos_ = 0;
       ended_ = piece_.empty();
@@ -55,12 +83,10 @@ class FieldReader {
         piece_ = piece_.substr(0, stop);
         ended_ = true;
       }
+      if (!piece_.empty()) return true;
     }
-    return pos_ >= piece_.size();
+    return false;
   }
-  bool at(char c) { return !at_end() && piece_[pos_] == c; }
-  bool at_field_end() { return at(',') || at(cr) || at(lf); }
-  char take() { return piece_[pos_++]; }
 
   // Moves the bytes up to the field's stop (the closing quote, or a comma or line end) into the
   // field, across pieces; the stop stays. The search looks no further than one byte past the
@@ -72,7 +98,7 @@ class FieldReader {
       const std::string_view rest = piece_.substr(pos_, room + 1);
       const std::size_t stop = quoted ? rest.find(year_file_quote) : unquoted_stop(rest);
       const std::string_view run = rest.substr(0, stop);
-      if (run.size() > room || !printable(run)) return Outcome::not_a_week_row;
+      if (run.size() > room || has_control_byte(run)) return Outcome::not_a_week_row;
       field.append(run);
       pos_ += run.size();
       if (stop != std::string_view::npos) return Outcome::field;
@@ -89,10 +115,10 @@ class FieldReader {
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
   // CR or LF after it, and then the LFs after that.
   void close_field() {
-    const char closing = take();
-    if (closing == lf && (at(cr) || at(lf))) take();
+    const char closing = piece_[pos_++];
+    if (closing == lf && (at(cr) || at(lf))) ++pos_;
     if (closing != ',') {
-      while (at(lf)) take();
+      while (at(lf)) ++pos_;
     }
   }
 
@@ -109,7 +135,7 @@ YearFileReading read_year_fields(const PieceSource& next_piece) {
   YearFileReading reading{YearLines{}, ""};
   for (int k = 0; k < year_file_line_count; ++k) {
     std::string& field = (*reading.lines)[static_cast<std::size_t>(k)];
-    const Outcome outcome = reader.next_field(field);
+    const Outcome outcome = reader.next_field(field, k + 1 == year_file_line_count);
     if (outcome == Outcome::field) continue;
     const std::string line = std::to_string(k + 1);
     reading.failure = outcome == Outcome::cut_off

@@ -17,10 +17,9 @@ struct YearFileReading {
   std::string failure;             // why not, otherwise
 };
 
-// Reads the first 24 fields of a file. Pieces are asked for only as far as the 24th field and
-// the line end after it go: one piece past that line end at most, to see where it stops. A field
-// with a control byte in it, or longer than a week row, fails the read: "line 3 is not a week
-// row".
+// Reads the first 24 fields of a file. Pieces are asked for only as far as the 24th field goes:
+// the bytes after its end are never looked at. A field with a control byte in it, or longer than
+// a week row, fails the read: "line 3 is not a week row".
 YearFileReading read_year_fields(const PieceSource& next_piece);
 YearFileReading read_year_fields(std::string_view bytes);
 

@@ -54,15 +54,15 @@ fs::path command_path(std::string_view command, std::string_view search_path) {
 }
 
 // The link is read straight into a buffer of the longest path: read_symlink would look at it
-// first, a call more at every start.
-fs::path executable_path(std::string_view argv0) {
+// first, a call more at every start; and a plain string spares parsing it into a path.
+std::string executable_path(std::string_view argv0) {
   char link[PATH_MAX];
   const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
   if (length > 0 && static_cast<std::size_t>(length) < sizeof link && link[0] == '/') {
-    return fs::path(std::string_view(link, static_cast<std::size_t>(length)));
+    return {link, static_cast<std::size_t>(length)};
   }
-  fs::path own = command_path(argv0, command_search_path());
-  return own.empty() ? own : resolved(own);
+  const fs::path own = command_path(argv0, command_search_path());
+  return own.empty() ? std::string() : resolved(own).string();
 }
 
 }  // namespace almanac

@@ -11,7 +11,7 @@ namespace almanac {
 // The executable's path with its links resolved: from /proc/self/exe where the system has it,
 // otherwise from argv0 as the shell ran it (see command_path, along command_search_path).
 // Empty when neither gives a file.
-std::filesystem::path executable_path(std::string_view argv0);
+std::string executable_path(std::string_view argv0);
 
 // The PATH of the environment, or the system's default search path when it is unset, as the
 // shells and execvp use it.

@@ -4,11 +4,9 @@
 // signal watch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "console/piece_source.h"
 
@@ -29,10 +27,9 @@ class InputWatch {
 // A file opened for reading, piece by piece, and closed when done with.
 class FileBytes {
  public:
-  // Sets `error` when the file cannot be opened, and then holds no file:
-  // no_such_file_or_directory when no entry of that name can be found, as none is there or its
-  // folder may not be searched. watch may be null: the waits then watch the file alone.
-  FileBytes(const std::filesystem::path& path, InputWatch* watch, std::error_code& error);
+  // Takes over fd, opened for reading without blocking. watch may be null: the waits then watch
+  // the file alone.
+  FileBytes(int fd, InputWatch* watch) : fd_(fd), watch_(watch) {}
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
@@ -42,16 +39,27 @@ class FileBytes {
   std::string_view next_piece();
 
  private:
+  enum class Kind { unknown, regular, waited };
+
+  std::string_view taken(std::size_t size);
+  void learn_kind();
+  std::string_view next_regular_piece();
+  std::string_view next_waited_piece();
+
   int fd_;
   InputWatch* watch_;
-  std::optional<std::uintmax_t> regular_size_;  // set for a regular file: its size at the open
+  Kind kind_ = Kind::unknown;        // learnt only when it matters, after the first read
+  std::uintmax_t regular_size_ = 0;  // a regular file's size when its kind was learnt
   std::uintmax_t read_so_far_ = 0;
+  bool first_read_ = true;
+  bool last_read_short_ = false;
   bool at_end_ = false;
   char buffer_[4096];
 };
 
-// Opens a file as FileBytes does, its waits watched by `watch` (which may be null); no source
-// and `error` set when it cannot.
+// Opens a file without blocking, for FileBytes to read, its waits watched by `watch` (which may
+// be null). When it cannot, no source and `error` set: no_such_file_or_directory when no entry
+// of that name can be found, as none is there or its folder may not be searched.
 FileOpener file_opener(InputWatch* watch);
 
 }  // namespace almanac

@@ -4,7 +4,6 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -53,8 +52,8 @@ EM_JS(int, page_today, (), {
 // clang-format on
 
 // A year file built into the module, in one piece.
-PieceSource embedded_year_file(const std::filesystem::path& path, std::error_code& error) {
-  const std::optional<std::string_view> bytes = embedded_file(path.filename().string());
+PieceSource embedded_year_file(const std::string& path, std::error_code& error) {
+  const std::optional<std::string_view> bytes = embedded_file(path.substr(path.rfind('/') + 1));
   if (!bytes) {
     error = std::make_error_code(std::errc::no_such_file_or_directory);
     return {};
@@ -71,7 +70,7 @@ CivilDate today_on_page() {
 // The year lines of a class, from the year files the module holds, looked for by name in the
 // current directory.
 YearLines embedded_year_lines(ClassNumber class_number) {
-  const std::filesystem::path here[] = {"."};
+  const std::string here[] = {"."};
   return load_year_file(here, class_number, embedded_year_file);
 }
 

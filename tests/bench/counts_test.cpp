@@ -27,8 +27,7 @@ std::vector<Case> cases() {
       {{"monthview --help", {MONTHVIEW_BINARY, "--help"}, ""}, 20},
       {{"monthview, keys", {MONTHVIEW_BINARY}, "n2000\rjan\rn"}, 40},
       {{"dayfinder, keys", {DAYFINDER_BINARY}, "n1989\rjul\r4\rn"}, 40},
-      // The search for the year file and its reading take the argument form past its bound still.
-      {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, std::nullopt},
+      {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, 20},
       {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, 40},
   };
 }

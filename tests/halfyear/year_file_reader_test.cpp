@@ -1,6 +1,7 @@
 // Reading year files from disk: the field rules on small files, each either read as the rules
 // say or refused with a file error that names the file; in the real program such an error ends
 // it through the trap with status 1.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -108,7 +109,7 @@ TEST(YearFileReader, ReadsOrRefusesEachFile) {
     SCOPED_TRACE(c.file.empty() ? "a directory" : c.file);
     const TempFolder folder;
     place(c, folder.path());
-    const fs::path folders[] = {folder.path()};
+    const std::string folders[] = {folder.path().string()};
     if (c.failure.empty()) {
       EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
                 as_year_lines(c.lines));
@@ -162,11 +163,33 @@ TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
   EXPECT_EQ(reading.lines, as_year_lines(numbered(1, 24)));
 }
 
+// Every byte value in every column of a week row, amid bytes at the edges of the rule: a control
+// byte (below 32, or 127) is refused wherever it stands, and any other byte kept; a Ctrl-Z ends
+// the text there.
+TEST(YearFileReader, RefusesAControlByteInAnyColumn) {
+  for (const char around : {' ', '~', '\x80', '\xff'}) {
+    for (int value = 0; value < 256; ++value) {
+      const char c = static_cast<char>(value);
+      if (c == year_file_quote) continue;  // it closes the field
+      const std::string expected = value == 26 ? "the file ends before line 1 is complete"
+                                   : value < 32 || value == 127
+                                       ? "line 1 is not a week row"
+                                       : "the file ends before line 2 is complete";
+      for (std::size_t column = 0; column < year_file_line_width; ++column) {
+        std::string row(year_file_line_width, around);
+        row[column] = c;
+        EXPECT_EQ(read_year_fields("\"" + row + "\"").failure, expected)
+            << "byte " << value << " in column " << column + 1 << " amid " << int{around};
+      }
+    }
+  }
+}
+
 // The first folder holding an entry of the name is the one read, even when that entry fails.
 TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder first;
   const TempFolder second;
-  const fs::path folders[] = {first.path(), second.path()};
+  const std::string folders[] = {first.path().string(), second.path().string()};
   const fs::path files = HALFYEAR_FILES_DIR;
   EXPECT_THROW(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)), ConsoleError);
   fs::copy_file(files / "well-formed.dat", second.path() / "YEAR11.DAT");
@@ -202,11 +225,50 @@ TEST(YearFileReader, ASignalEndsTheWaitForAFifo) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
 
+// A FIFO of the file's name whose writer comes only once the program waits is read as the file,
+// however its bytes come: the FIFO's end before any writer came is no end of the file. In the
+// dialogue and in the argument form alike.
+TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  struct Case {
+    std::string keys;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{"n1990\r n", {}}, {"", {"1990"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "the dialogue" : "the argument form");
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
+    ChildPlan plan(HALFYEAR_BINARY, c.args);
+    plan.name = "halfyear";
+    plan.input = c.keys;
+    plan.out = StandardFile::piped();
+    plan.folder = folder.path();
+    ChildProcess halfyear(plan);
+    const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+    EXPECT_TRUE(poll_until([&] {
+      return has_open(halfyear.pid(), fifo) && process_state(halfyear.pid()) == 'S';
+    })) << "halfyear never waited on the FIFO";
+    // Without blocking: a program that took the FIFO's end for the file's is gone by now.
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0) << "halfyear no longer reads the FIFO";
+    const std::size_t half = text.size() / 2;
+    EXPECT_EQ(write(writer, text.data(), half), static_cast<ssize_t>(half));
+    EXPECT_EQ(write(writer, text.data() + half, text.size() - half),
+              static_cast<ssize_t>(text.size() - half));
+    close(writer);
+    const std::string out = read_to_end(halfyear.out());
+    EXPECT_EQ(halfyear.wait(test_deadline), 0);
+    EXPECT_EQ(out, run_binary(HALFYEAR_BINARY, c.keys, c.args).out);
+  }
+}
+
 // A file that is nowhere names the folders searched as a user reads them; one that cannot be
 // opened names its folder and says why, in the words of the rest of the line.
 TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   struct Case {
-    std::vector<fs::path> folders;
+    std::vector<std::string> folders;
     std::errc error;
     std::string message;
   };
@@ -226,7 +288,7 @@ TEST(YearFileReader, SaysWhereItLookedAndWhyItFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refuse = [&](const fs::path&, std::error_code& error) -> PieceSource {
+    const auto refuse = [&](const std::string&, std::error_code& error) -> PieceSource {
       error = std::make_error_code(c.error);
       return {};
     };
@@ -316,7 +378,7 @@ TEST(YearFileReader, GoesOnPastAFolderItMayNotSearch) {
 
 TEST(YearFileReader, NamesTheFileOfAClass) {
   const TempFolder empty;
-  const fs::path folders[] = {empty.path()};
+  const std::string folders[] = {empty.path().string()};
   for (int number : {10, 15, 23, 24}) {
     const std::string name = "YEAR" + std::to_string(number) + ".DAT";
     EXPECT_EQ(year_file_name(ClassNumber{number}), name);
