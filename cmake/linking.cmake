@@ -40,6 +40,7 @@ option(ALMANAC_LINK_ORDER "Link the programs with lld, the functions a start run
        ON)
 set(almanac_lld OFF)
 set(almanac_start_up_order ${CMAKE_CURRENT_LIST_DIR}/start_up.order)
+set(almanac_start_up_first ${CMAKE_CURRENT_LIST_DIR}/start_up_first.ld)
 if(ALMANAC_LINK_ORDER AND almanac_static AND ALMANAC_HAVE_STATIC_PIE)
   include(CheckLinkerFlag)
   check_linker_flag(CXX -fuse-ld=lld ALMANAC_HAVE_LLD)
@@ -110,7 +111,8 @@ function(almanac_link_mode target)
     # passed over. Code and read-only data apart, and a full-length build ID, as GNU ld links.
     target_link_options(${target} PRIVATE -fuse-ld=lld
       LINKER:--symbol-ordering-file=${almanac_start_up_order} LINKER:--no-warn-symbol-ordering
-      LINKER:-z,separate-code LINKER:--build-id=sha1)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${almanac_start_up_order})
+      LINKER:-T,${almanac_start_up_first} LINKER:-z,separate-code LINKER:--build-id=sha1)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${almanac_start_up_order}
+                 ${almanac_start_up_first})
   endif()
 endfunction()
