@@ -24,9 +24,8 @@ if(ALMANAC_STATIC AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN
   if(ALMANAC_HAVE_STATIC_PIE)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   endif()
-  # Each function and object in a section of its own, so that the link below leaves out those of
-  # ours that a program never reaches (the dialogue's pieces in an answer-only path, a test's
-  # helpers), not only whole files.
+  # Each function and object in a section of its own: the link below then leaves out the unused
+  # functions of our libraries, not only their unused files, and can place each function alone.
   add_compile_options(-ffunction-sections -fdata-sections)
 endif()
 
