@@ -3,7 +3,8 @@
 # programs of build tree BUILD (build/ unless given), each one traced by record_order: the
 # answers given as arguments first, then --help and the dialogues in a pipe, each function once,
 # where it first ran. Run it again after a change that moves what a start runs; a function the
-# list does not name is only placed further out, never lost.
+# list does not name is only placed further out, never lost. The string functions named are the
+# versions the C library picks for this machine's processor.
 #
 #   bash tools/link_order/write_order.sh [BUILD]
 set -euo pipefail
@@ -22,6 +23,7 @@ run() {
   printf '%b' "$keys" | "$record" "$@"
 }
 
+trap 'rm -f cmake/start_up.order.new' EXIT
 {
   echo "# The functions the programs' starts run, placed first in their link (cmake/linking.cmake)."
   echo "# Written by tools/link_order/write_order.sh from traced runs; lld skips these lines."
@@ -32,5 +34,6 @@ run() {
   run 'n2000\rjan\rn' "$bin/monthview"
   run 'n1990\r n' "$bin/halfyear"
   run 'n1989\rjul\r4\rn' "$bin/dayfinder"
-} | awk '!seen[$0]++' >cmake/start_up.order
+} | awk '!seen[$0]++' >cmake/start_up.order.new
+mv cmake/start_up.order.new cmake/start_up.order
 echo "cmake/start_up.order: $(grep -cv '^#' cmake/start_up.order) functions" >&2
