@@ -66,8 +66,16 @@ std::vector<Function> functions_of(const std::string& path) {
     }
   }
   if (functions.empty()) throw std::runtime_error(path + ": no symbol table");
-  std::sort(functions.begin(), functions.end(),
-            [](const Function& a, const Function& b) { return a.start < b.start; });
+  // Aliases share a start: one is kept, the longest and then the first by name, so that a run
+  // always prints the same one and every address of the function finds it.
+  std::sort(functions.begin(), functions.end(), [](const Function& a, const Function& b) {
+    if (a.start != b.start) return a.start < b.start;
+    return a.size != b.size ? a.size > b.size : a.name < b.name;
+  });
+  functions.erase(
+      std::unique(functions.begin(), functions.end(),
+                  [](const Function& a, const Function& b) { return a.start == b.start; }),
+      functions.end());
   return functions;
 }
 
