@@ -4,6 +4,10 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "console/console_error.h"
 #include "console/number_format.h"
@@ -13,6 +17,40 @@ namespace almanac {
 namespace {
 
 constexpr std::size_t max_line_length = 255;
+
+constexpr std::string_view blank_row =
+    "                                                                                ";
+static_assert(blank_row.size() == Screen::cols);
+
+// Writes the text's codes in the colours into the cells from `first` on. Each cell but the last
+// goes as one four-byte store whose fourth byte is the next cell's code, written over by the
+// next store, four cells a turn: three byte stores a cell were most of the cost of a page.
+void write_cells(Cell* first, std::string_view text, std::uint8_t fg, std::uint8_t bg) {
+  static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
+  if constexpr (std::endian::native != std::endian::little) {
+    for (const char c : text) *first++ = Cell{static_cast<std::uint8_t>(c), fg, bg};
+  } else {
+    const char* code = text.data();
+    const char* const last = code + text.size() - 1;
+    auto* out = reinterpret_cast<unsigned char*>(first);
+    const std::uint32_t colours =
+        static_cast<std::uint32_t>(fg) << 8 | static_cast<std::uint32_t>(bg) << 16;
+    const auto store = [&](std::ptrdiff_t at) {
+      const std::uint32_t cell = static_cast<unsigned char>(code[at]) | colours;
+      std::memcpy(out + 3 * at, &cell, sizeof cell);
+    };
+    for (; last - code >= 4; code += 4, out += 12) {
+      store(0);
+      store(1);
+      store(2);
+      store(3);
+    }
+    for (; code != last; ++code, out += 3) store(0);
+    out[0] = static_cast<unsigned char>(*last);
+    out[1] = fg;
+    out[2] = bg;
+  }
+}
 
 }  // namespace
 
@@ -64,26 +102,27 @@ void Console::line_end() {
 
 void Console::put_text(std::string_view s) {
   if (s.empty()) return;
-  if (static_cast<std::size_t>(screen_.cursor.col - 1) + s.size() > Screen::cols) line_end();
-  // A row's run of cells at a time, the colours held in locals: a cell's bytes could alias the
-  // console's own, which made each put_char reload them and the cursor.
-  const std::uint8_t fg = fg_;
-  const std::uint8_t bg = bg_;
-  while (!s.empty()) {
-    const auto room = static_cast<std::size_t>(Screen::cols - screen_.cursor.col + 1);
-    const std::size_t count = std::min(room, s.size());
-    Cell* cell = &screen_.at(screen_.cursor);
-    for (std::size_t i = 0; i < count; ++i) {
-      cell[i] = Cell{static_cast<std::uint8_t>(s[i]), fg, bg};
-    }
-    s.remove_prefix(count);
+  const auto room = [this] {
+    return static_cast<std::size_t>(Screen::cols - screen_.cursor.col + 1);
+  };
+  if (s.size() > room()) line_end();
+  // A row's run of cells at a time; mostly the whole text is one.
+  while (true) {
+    const std::size_t count = std::min(room(), s.size());
+    write_cells(&screen_.at(screen_.cursor), s.substr(0, count), fg_, bg_);
     screen_.cursor.col += static_cast<int>(count);
     if (screen_.cursor.col > Screen::cols) line_end();
+    if (count == s.size()) return;
+    s.remove_prefix(count);
   }
 }
 
 void Console::put_number(float x) {
-  put_text(number_text(x) + " ");
+  // The text and its trailing blank in one run, as one text.
+  std::array<char, number_text_room + 1> room;
+  room.back() = ' ';
+  const char* start = write_number_text(x, room.data() + number_text_room);
+  put_text({start, static_cast<std::size_t>(room.data() + room.size() - start)});
 }
 
 void Console::new_line() {
@@ -93,7 +132,12 @@ void Console::new_line() {
 void Console::tab_to(int col) {
   const int target = (col >= 1 && col <= 256) ? (col - 1) % Screen::cols + 1 : 1;
   if (target < screen_.cursor.col) line_end();
-  while (screen_.cursor.col < target) put_char(' ');
+  // The blanks end on this row, so they never wrap.
+  if (screen_.cursor.col < target) {
+    const auto count = static_cast<std::size_t>(target - screen_.cursor.col);
+    write_cells(&screen_.at(screen_.cursor), blank_row.substr(0, count), fg_, bg_);
+    screen_.cursor.col = target;
+  }
 }
 
 void Console::put_line_at(int row, int col, std::string_view text) {

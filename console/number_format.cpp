@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -86,7 +87,33 @@ std::string exponent_text(const Rounded& rounded) {
   return text;
 }
 
+// The digits of a whole number after the sign position, written backwards from `end`.
+template <typename Whole>
+char* write_whole(Whole whole, bool negative, char* end) {
+  char* start = end;
+  do {
+    *--start = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  *--start = negative ? '-' : ' ';
+  return start;
+}
+
 }  // namespace
+
+char* write_number_text(float x, char* end) {
+  // A float below 2^32 is whole when it survives the round trip through 32 bits: 32-bit
+  // arithmetic, and no call to the C library's rounding.
+  const float magnitude = std::fabs(x);
+  if (magnitude < 4294967296.0F) {
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) return write_whole(whole, x < 0, end);
+  }
+  const std::string text = number_text(x);
+  char* start = end - text.size();
+  std::memcpy(start, text.data(), text.size());
+  return start;
+}
 
 // Infinity and NaN never come from the programs, which only print values they have read or
 // counted; they get a readable "INF" or "NAN" after the sign position rather than digits.
@@ -98,15 +125,10 @@ std::string number_text(float x) {
   if (magnitude == 0) return " 0";
   // 1e16 is exact in double, and every whole float below it fits in 64 bits.
   if (static_cast<double>(magnitude) < 1e16 && std::trunc(magnitude) == magnitude) {
-    // Written backwards into a buffer: at most 16 digits and the sign, short enough for the
-    // string to hold without an allocation, and a page holds dozens of these.
-    std::array<char, 20> text{};
-    char* start = text.end();
-    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10) {
-      *--start = static_cast<char>('0' + whole % 10);
-    }
-    *--start = sign[0];
-    return {start, text.end()};
+    // At most 16 digits and the sign: short enough for the string to hold without an allocation.
+    std::array<char, 20> text;
+    char* start = write_whole(static_cast<std::uint64_t>(magnitude), x < 0, text.end());
+    return std::string(start, text.end());
   }
   // The notation follows the rounded value, so a value that rounds up to 10^16 (or to 0.1) is
   // written like 10^16 (or 0.1) itself.

@@ -2,8 +2,9 @@
 // code on a console of its own, whose screens are kept as pages and which has no keys to give.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -14,18 +15,24 @@ namespace almanac {
 
 class OffScreenPages : private Display, private Keyboard {
  public:
-  OffScreenPages() : console_(*this, *this) {}
+  // Room for the pages to come is taken at once: each is a screen of its own.
+  explicit OffScreenPages(std::size_t page_count = 1) : console_(*this, *this) {
+    pages_.reserve(page_count);
+  }
   OffScreenPages(const OffScreenPages&) = delete;
   OffScreenPages& operator=(const OffScreenPages&) = delete;
 
   // Draws one page over what the pages before it left, as the dialogue draws its pages on one
-  // screen, and keeps the screen it comes to.
-  void draw(const std::function<void(Console&)>& page) {
+  // screen, and keeps the screen it comes to. `page` is called with the console.
+  template <typename Page>
+  void draw(const Page& page) {
     page(console_);
     pages_.push_back(console_.screen());
   }
 
   const std::vector<Screen>& pages() const { return pages_; }
+  // The pages drawn, handed over rather than copied; none are left here.
+  std::vector<Screen> take_pages() { return std::move(pages_); }
 
  private:
   void show(const Screen&, Moment) override {}

@@ -88,7 +88,7 @@ ArgumentAnswer dayfinder_answer(std::span<const std::string> operands, CivilDate
   }
   OffScreenPages off_screen;
   off_screen.draw([&](Console& console) { show_result(console, query); });
-  return {off_screen.pages(), {}};
+  return {off_screen.take_pages(), {}};
 }
 
 }  // namespace almanac

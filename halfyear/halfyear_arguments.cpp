@@ -27,11 +27,11 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands, CivilDate 
   if (!class_number) return refused(whole_year_refusal);
   const YearLines lines = load_year_file(*class_number);
 
-  OffScreenPages off_screen;
+  OffScreenPages off_screen(2);
   for (const int page : {1, 2}) {
     off_screen.draw([&](Console& console) { draw_half_year_page(console, page, *year, lines); });
   }
-  return {off_screen.pages(), {}};
+  return {off_screen.take_pages(), {}};
 }
 
 }  // namespace almanac

@@ -81,11 +81,11 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
     }
   }
 
-  OffScreenPages off_screen;
+  OffScreenPages off_screen(months.size());
   for (const MonthMatch& month : months) {
     off_screen.draw([&](Console& console) { draw_month_answer(console, *year, pattern, month); });
   }
-  return {off_screen.pages(), {}};
+  return {off_screen.take_pages(), {}};
 }
 
 }  // namespace almanac
