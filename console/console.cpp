@@ -24,7 +24,7 @@ static_assert(blank_row.size() == Screen::cols);
 
 // Writes the text's codes in the colours into the cells from `first` on. Each cell but the last
 // goes as one four-byte store whose fourth byte is the next cell's code, written over by the
-// next store, four cells a turn: three byte stores a cell were most of the cost of a page.
+// next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
 void write_cells(Cell* first, std::string_view text, std::uint8_t fg, std::uint8_t bg) {
   static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
   if constexpr (std::endian::native != std::endian::little) {
@@ -39,11 +39,15 @@ void write_cells(Cell* first, std::string_view text, std::uint8_t fg, std::uint8
       const std::uint32_t cell = static_cast<unsigned char>(code[at]) | colours;
       std::memcpy(out + 3 * at, &cell, sizeof cell);
     };
-    for (; last - code >= 4; code += 4, out += 12) {
+    for (; last - code >= 8; code += 8, out += 24) {
       store(0);
       store(1);
       store(2);
       store(3);
+      store(4);
+      store(5);
+      store(6);
+      store(7);
     }
     for (; code != last; ++code, out += 3) store(0);
     out[0] = static_cast<unsigned char>(*last);
@@ -101,18 +105,25 @@ void Console::line_end() {
 }
 
 void Console::put_text(std::string_view s) {
+  // Mostly the text fits the rest of the row and is one run of cells.
+  if (s.size() > static_cast<std::size_t>(Screen::cols + 1 - screen_.cursor.col)) {
+    put_wrapped(s);
+    return;
+  }
   if (s.empty()) return;
-  const auto room = [this] {
-    return static_cast<std::size_t>(Screen::cols - screen_.cursor.col + 1);
-  };
-  if (s.size() > room()) line_end();
-  // A row's run of cells at a time; mostly the whole text is one.
-  while (true) {
-    const std::size_t count = std::min(room(), s.size());
+  write_cells(&screen_.at(screen_.cursor), s, fg_, bg_);
+  screen_.cursor.col += static_cast<int>(s.size());
+  if (screen_.cursor.col > Screen::cols) line_end();
+}
+
+// A text that does not fit the rest of the row: on a new line, a row's run of cells at a time.
+void Console::put_wrapped(std::string_view s) {
+  line_end();
+  while (!s.empty()) {
+    const std::size_t count = std::min(std::size_t{Screen::cols}, s.size());
     write_cells(&screen_.at(screen_.cursor), s.substr(0, count), fg_, bg_);
     screen_.cursor.col += static_cast<int>(count);
     if (screen_.cursor.col > Screen::cols) line_end();
-    if (count == s.size()) return;
     s.remove_prefix(count);
   }
 }
@@ -130,7 +141,12 @@ void Console::new_line() {
 }
 
 void Console::tab_to(int col) {
-  const int target = (col >= 1 && col <= 256) ? (col - 1) % Screen::cols + 1 : 1;
+  int target = 1;
+  if (col >= 1 && col <= Screen::cols) {
+    target = col;
+  } else if (col > Screen::cols && col <= 256) {
+    target = (col - 1) % Screen::cols + 1;
+  }
   if (target < screen_.cursor.col) line_end();
   // The blanks end on this row, so they never wrap.
   if (screen_.cursor.col < target) {

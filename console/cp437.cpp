@@ -148,18 +148,22 @@ char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out) {
     return out;
   }
   // Four bytes stored for each glyph, its one to three and its length last: all four copied,
-  // the end moved by the length, four cells a turn. Whole pages go through here, a call or a
+  // the end moved by the length, eight cells a turn. Whole pages go through here, a call or a
   // branch per byte was most of their cost.
   const auto put = [&out](const Cell& from) {
     const std::uint32_t word = utf8_words[from.code];
     std::memcpy(out, &word, sizeof word);
     out += glyph_length(word);
   };
-  for (; end - cell >= 4; cell += 4) {
+  for (; end - cell >= 8; cell += 8) {
     put(cell[0]);
     put(cell[1]);
     put(cell[2]);
     put(cell[3]);
+    put(cell[4]);
+    put(cell[5]);
+    put(cell[6]);
+    put(cell[7]);
   }
   for (; cell != end; ++cell) put(*cell);
   return out;

@@ -99,6 +99,15 @@ char* write_whole(Whole whole, bool negative, char* end) {
   return start;
 }
 
+// Any other number, through its string: kept out of line, so the whole numbers' path has no
+// string of its own to set up.
+[[gnu::noinline]] char* write_other_number(float x, char* end) {
+  const std::string text = number_text(x);
+  char* start = end - text.size();
+  std::memcpy(start, text.data(), text.size());
+  return start;
+}
+
 }  // namespace
 
 char* write_number_text(float x, char* end) {
@@ -109,10 +118,7 @@ char* write_number_text(float x, char* end) {
     const auto whole = static_cast<std::uint32_t>(magnitude);
     if (static_cast<float>(whole) == magnitude) return write_whole(whole, x < 0, end);
   }
-  const std::string text = number_text(x);
-  char* start = end - text.size();
-  std::memcpy(start, text.data(), text.size());
-  return start;
+  return write_other_number(x, end);
 }
 
 // Infinity and NaN never come from the programs, which only print values they have read or
