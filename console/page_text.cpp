@@ -97,10 +97,14 @@ std::string page_text(const Screen& screen, bool utf8) {
 std::string pages_text(std::span<const Screen> pages, bool utf8) {
   std::string text;
   std::array<char, page_room> room;
-  for (const Screen& page : pages) {
-    const char* end = write_page(page, utf8, room.data());
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const auto size =
+        static_cast<std::size_t>(write_page(pages[page], utf8, room.data()) - room.data());
+    // Room for this page and those to come, if they are as long, taken at once: the pages of one
+    // answer are much alike, and a text grown page by page is copied at each step.
+    if (text.empty()) text.reserve((size + 1) * (pages.size() - page));
     if (!text.empty()) text += '\n';
-    text.append(room.data(), static_cast<std::size_t>(end - room.data()));
+    text.append(room.data(), size);
   }
   return text;
 }
