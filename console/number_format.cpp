@@ -87,7 +87,8 @@ std::string exponent_text(const Rounded& rounded) {
   return text;
 }
 
-// The digits of a whole number after the sign position, written backwards from `end`.
+// A whole number's text, the sign position and the digits, written backwards from `end`;
+// returns where it starts.
 template <typename Whole>
 char* write_whole(Whole whole, bool negative, char* end) {
   char* start = end;

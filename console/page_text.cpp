@@ -51,7 +51,10 @@ struct Filled {
   int end = 0;
 };
 
-// Room for a page's text: every cell's widest glyph, and a line end a row.
+// Room for a page's text: every cell's widest glyph, and a line end a row. A page is written in
+// place into this room, then copied out as far as written: appending glyph by glyph was most of
+// the cost of an answer given as arguments, and a string of that room would first be filled with
+// zeros.
 constexpr std::size_t page_room = std::size_t{Screen::rows} * (3 * Screen::cols + 1);
 
 // Writes the page's text at out, which has page_room bytes; returns where the writing ended.
@@ -86,9 +89,6 @@ char* write_page(const Screen& screen, bool utf8, char* out) {
 
 }  // namespace
 
-// Written in place into room for the widest glyphs, then copied out as far as written:
-// appending glyph by glyph was most of the cost of an answer given as arguments, and a string
-// of that room would first be filled with zeros.
 std::string page_text(const Screen& screen, bool utf8) {
   std::array<char, page_room> room;
   return std::string(room.data(), write_page(screen, utf8, room.data()));
