@@ -2,11 +2,11 @@
 // value, written in fixed or exponent notation after a sign position.
 #include "console/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -104,9 +104,7 @@ char* write_whole(Whole whole, bool negative, char* end) {
 // string of its own to set up.
 [[gnu::noinline]] char* write_other_number(float x, char* end) {
   const std::string text = number_text(x);
-  char* start = end - text.size();
-  std::memcpy(start, text.data(), text.size());
-  return start;
+  return std::copy_backward(text.begin(), text.end(), end);
 }
 
 }  // namespace

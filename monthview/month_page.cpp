@@ -25,16 +25,21 @@ constexpr int column_step = 5;
 
 using FrameEdge = std::array<char, frame_width + 2>;
 
-constexpr FrameEdge frame_edge(char left, char right) {
+struct Corners {
+  char left;
+  char right;
+};
+
+constexpr FrameEdge frame_edge(Corners corners) {
   FrameEdge edge{};
   edge.fill(horizontal);
-  edge.front() = left;
-  edge.back() = right;
+  edge.front() = corners.left;
+  edge.back() = corners.right;
   return edge;
 }
 
-constexpr FrameEdge top_edge = frame_edge(top_left, top_right);
-constexpr FrameEdge bottom_edge = frame_edge(bottom_left, bottom_right);
+constexpr FrameEdge top_edge = frame_edge({top_left, top_right});
+constexpr FrameEdge bottom_edge = frame_edge({bottom_left, bottom_right});
 
 // Writes each day after a tab to a running column that steps by 5 and wraps back to 21 after
 // Saturday; the console's tab rule then opens the next row.
