@@ -18,14 +18,11 @@ namespace {
 
 constexpr std::size_t max_line_length = 255;
 
-constexpr std::string_view blank_row =
-    "                                                                                ";
-static_assert(blank_row.size() == Screen::cols);
-
 // Writes the text's codes in the colours into the cells from `first` on. Each cell but the last
 // goes as one four-byte store whose fourth byte is the next cell's code, written over by the
 // next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
-void write_cells(Cell* first, std::string_view text, std::uint8_t fg, std::uint8_t bg) {
+[[gnu::always_inline]] inline void write_cells(Cell* first, std::string_view text, std::uint8_t fg,
+                                               std::uint8_t bg) {
   static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
   if constexpr (std::endian::native != std::endian::little) {
     for (const char c : text) *first++ = Cell{static_cast<std::uint8_t>(c), fg, bg};
@@ -56,16 +53,50 @@ void write_cells(Cell* first, std::string_view text, std::uint8_t fg, std::uint8
   }
 }
 
+// Writes `count` blanks in the colours from `first` on, the same way: one word for them all.
+[[gnu::always_inline]] inline void write_blanks(Cell* first, std::size_t count, std::uint8_t fg,
+                                                std::uint8_t bg) {
+  const Cell blank{32, fg, bg};
+  if constexpr (std::endian::native != std::endian::little) {
+    std::fill_n(first, count, blank);
+  } else {
+    auto* out = reinterpret_cast<unsigned char*>(first);
+    unsigned char* const last = out + 3 * (count - 1);
+    const std::uint32_t word = std::uint32_t{blank.code} | static_cast<std::uint32_t>(fg) << 8 |
+                               static_cast<std::uint32_t>(bg) << 16;
+    const auto put = [&word](unsigned char* at) { std::memcpy(at, &word, sizeof word); };
+    for (; last - out >= 24; out += 24) {
+      put(out);
+      put(out + 3);
+      put(out + 6);
+      put(out + 9);
+      put(out + 12);
+      put(out + 15);
+      put(out + 18);
+      put(out + 21);
+    }
+    for (; out != last; out += 3) put(out);
+    std::memcpy(last, &blank, sizeof blank);
+  }
+}
+
+// Out of line: the error built in place gave move_to, called for nearly every line of a page, a
+// stack frame and its guard.
+[[noreturn, gnu::noinline]] void refuse_the_call() {
+  throw ConsoleError::illegal_function_call();
+}
+
 }  // namespace
 
 Console::Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
 
 void Console::clear_screen() {
-  // One blank, then the filled part copied onto the rest in doubling steps: a plain fill goes
-  // cell by cell, which made clearing the dearest step of a whole page.
+  // One row of blanks, then the filled part copied onto the rest in doubling steps: a plain fill
+  // goes cell by cell, which made clearing the dearest step of a whole page, and the copies of a
+  // few cells each cost more than the cells.
   auto& cells = screen_.cells;
-  cells[0] = Cell{32, fg_, bg_};
-  for (std::size_t filled = 1; filled < cells.size(); filled *= 2) {
+  write_blanks(cells.data(), Screen::cols, fg_, bg_);
+  for (std::size_t filled = Screen::cols; filled < cells.size(); filled *= 2) {
     std::copy_n(cells.begin(), std::min(filled, cells.size() - filled), cells.begin() + filled);
   }
   screen_.cursor = Position{};
@@ -73,15 +104,15 @@ void Console::clear_screen() {
 
 void Console::move_to(int row, int col) {
   if (row < 1 || row > Screen::rows || col < 1 || col > Screen::cols) {
-    throw ConsoleError::illegal_function_call();
+    refuse_the_call();
   }
   screen_.cursor = {row, col};
 }
 
 void Console::set_colours(int fg, int bg) {
-  if (fg < 0 || fg > 31) throw ConsoleError::illegal_function_call();
+  if (fg < 0 || fg > 31) refuse_the_call();
   fg_ = static_cast<std::uint8_t>(fg);
-  if (bg < 0 || bg > 15) throw ConsoleError::illegal_function_call();
+  if (bg < 0 || bg > 15) refuse_the_call();
   bg_ = static_cast<std::uint8_t>(bg & 7);
 }
 
@@ -136,10 +167,6 @@ void Console::put_number(float x) {
   put_text({start, static_cast<std::size_t>(room.data() + room.size() - start)});
 }
 
-void Console::new_line() {
-  line_end();
-}
-
 void Console::tab_to(int col) {
   int target = 1;
   if (col >= 1 && col <= Screen::cols) {
@@ -151,7 +178,7 @@ void Console::tab_to(int col) {
   // The blanks end on this row, so they never wrap.
   if (screen_.cursor.col < target) {
     const auto count = static_cast<std::size_t>(target - screen_.cursor.col);
-    write_cells(&screen_.at(screen_.cursor), blank_row.substr(0, count), fg_, bg_);
+    write_blanks(&screen_.at(screen_.cursor), count, fg_, bg_);
     screen_.cursor.col = target;
   }
 }

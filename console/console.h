@@ -27,7 +27,7 @@ class Console {
   void set_colours(int fg, int bg);
   void put_text(std::string_view s);
   void put_number(float x);
-  void new_line();
+  void new_line() { line_end(); }
   void tab_to(int col);
   // move_to, put_text, new_line: one line of text at its place.
   void put_line_at(int row, int col, std::string_view text);
