@@ -87,15 +87,31 @@ std::string exponent_text(const Rounded& rounded) {
   return text;
 }
 
+// "00" to "99": two digits a division.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
 // A whole number's text, the sign position and the digits, written backwards from `end`;
 // returns where it starts.
 template <typename Whole>
 char* write_whole(Whole whole, bool negative, char* end) {
   char* start = end;
-  do {
-    *--start = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
+  for (; whole >= 100; whole /= 100) {
+    start -= 2;
+    std::copy_n(&digit_pairs[2 * static_cast<std::size_t>(whole % 100)], 2, start);
+  }
+  if (whole >= 10) {
+    start -= 2;
+    std::copy_n(&digit_pairs[2 * static_cast<std::size_t>(whole)], 2, start);
+  } else {
+    *--start = static_cast<char>('0' + whole);
+  }
   *--start = negative ? '-' : ' ';
   return start;
 }
