@@ -67,8 +67,10 @@ void draw_page_head(Console& console, std::string_view month_name, float year) {
 
 void draw_month_frame(Console& console) {
   console.put_line_at(frame_top, frame_left, {top_edge.data(), top_edge.size()});
+  // The left side's line end would only move the cursor, which the right side moves again.
   for (int row = frame_top + 1; row < frame_bottom; ++row) {
-    console.put_line_at(row, frame_left, {&vertical, 1});
+    console.move_to(row, frame_left);
+    console.put_text({&vertical, 1});
     console.put_line_at(row, frame_right, {&vertical, 1});
   }
   console.put_line_at(frame_bottom, frame_left, {bottom_edge.data(), bottom_edge.size()});
