@@ -19,26 +19,30 @@ bool uniformly_blank(const Cell* row) {
          std::memcmp(row, row + 1, (Screen::cols - 1) * sizeof(Cell)) == 0;
 }
 
-// Whether the nine cells from `cell` on are one cell over and over, compared the same way.
-bool nine_alike(const Cell* cell) {
-  return std::memcmp(cell, cell + 1, 8 * sizeof(Cell)) == 0;
+// Whether the step + 1 cells from `cell` on are one cell over and over, compared the same way.
+template <std::ptrdiff_t step>
+bool alike(const Cell* cell) {
+  return std::memcmp(cell, cell + 1, step * sizeof(Cell)) == 0;
 }
 
 // The first cell from `from` on, before `end`, that shows something; `end` when none does. A run
-// of blanks all alike, as clearing and tabs leave the margins, is passed eight cells a step.
+// of blanks all alike, as clearing and tabs leave the margins, is passed eight cells a step, then
+// four if it goes on.
 const Cell* first_shown(const Cell* from, const Cell* end) {
   if (from != end && cp437_blank(from->code)) {
-    while (end - from > 8 && nine_alike(from)) from += 8;
+    while (end - from > 8 && alike<8>(from)) from += 8;
+    if (end - from > 4 && alike<4>(from)) from += 4;
   }
   while (from != end && cp437_blank(from->code)) ++from;
   return from;
 }
 
 // Just past the last cell before `end`, from `begin` on, that shows something; `begin` when none
-// does.
+// does. Passed the same way.
 const Cell* last_shown_end(const Cell* begin, const Cell* end) {
   if (end != begin && cp437_blank(end[-1].code)) {
-    while (end - begin > 8 && nine_alike(end - 9)) end -= 8;
+    while (end - begin > 8 && alike<8>(end - 9)) end -= 8;
+    if (end - begin > 4 && alike<4>(end - 5)) end -= 4;
   }
   while (end != begin && cp437_blank(end[-1].code)) --end;
   return end;
