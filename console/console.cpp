@@ -88,25 +88,29 @@ constexpr std::size_t max_line_length = 255;
 
 }  // namespace
 
-Console::Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
+Console::Console(Display& display, Keyboard& keyboard)
+    : display_(display), keyboard_(keyboard), own_screen_(std::in_place), screen_(&*own_screen_) {}
+
+Console::Console(Display& display, Keyboard& keyboard, Screen& screen)
+    : display_(display), keyboard_(keyboard), screen_(&screen) {}
 
 void Console::clear_screen() {
   // One row of blanks, then the filled part copied onto the rest in doubling steps: a plain fill
   // goes cell by cell, which made clearing the dearest step of a whole page, and the copies of a
   // few cells each cost more than the cells.
-  auto& cells = screen_.cells;
+  auto& cells = screen_->cells;
   write_blanks(cells.data(), Screen::cols, fg_, bg_);
   for (std::size_t filled = Screen::cols; filled < cells.size(); filled *= 2) {
     std::copy_n(cells.begin(), std::min(filled, cells.size() - filled), cells.begin() + filled);
   }
-  screen_.cursor = Position{};
+  screen_->cursor = Position{};
 }
 
 void Console::move_to(int row, int col) {
   if (row < 1 || row > Screen::rows || col < 1 || col > Screen::cols) {
     refuse_the_call();
   }
-  screen_.cursor = {row, col};
+  screen_->cursor = {row, col};
 }
 
 void Console::set_colours(int fg, int bg) {
@@ -117,34 +121,34 @@ void Console::set_colours(int fg, int bg) {
 }
 
 void Console::put_char(std::uint8_t code) {
-  screen_.at(screen_.cursor) = Cell{code, fg_, bg_};
-  if (++screen_.cursor.col > Screen::cols) line_end();
+  screen_->at(screen_->cursor) = Cell{code, fg_, bg_};
+  if (++screen_->cursor.col > Screen::cols) line_end();
 }
 
 void Console::line_end() {
-  screen_.cursor.col = 1;
-  if (screen_.cursor.row < Screen::rows - 1) {
-    ++screen_.cursor.row;
+  screen_->cursor.col = 1;
+  if (screen_->cursor.row < Screen::rows - 1) {
+    ++screen_->cursor.row;
     return;
   }
   // Rows 2..24 move up; row 25 stays where it is.
-  auto& cells = screen_.cells;
+  auto& cells = screen_->cells;
   const auto row_cells = static_cast<std::ptrdiff_t>(Screen::cols);
   std::copy(cells.begin() + row_cells, cells.begin() + 24 * row_cells, cells.begin());
   std::fill(cells.begin() + 23 * row_cells, cells.begin() + 24 * row_cells, Cell{32, fg_, bg_});
-  screen_.cursor.row = Screen::rows - 1;
+  screen_->cursor.row = Screen::rows - 1;
 }
 
 void Console::put_text(std::string_view s) {
   // Mostly the text fits the rest of the row and is one run of cells.
-  if (s.size() > static_cast<std::size_t>(Screen::cols + 1 - screen_.cursor.col)) {
+  if (s.size() > static_cast<std::size_t>(Screen::cols + 1 - screen_->cursor.col)) {
     put_wrapped(s);
     return;
   }
   if (s.empty()) return;
-  write_cells(&screen_.at(screen_.cursor), s, fg_, bg_);
-  screen_.cursor.col += static_cast<int>(s.size());
-  if (screen_.cursor.col > Screen::cols) line_end();
+  write_cells(&screen_->at(screen_->cursor), s, fg_, bg_);
+  screen_->cursor.col += static_cast<int>(s.size());
+  if (screen_->cursor.col > Screen::cols) line_end();
 }
 
 // A text that does not fit the rest of the row: on a new line, a row's run of cells at a time.
@@ -152,9 +156,9 @@ void Console::put_wrapped(std::string_view s) {
   line_end();
   while (!s.empty()) {
     const std::size_t count = std::min(std::size_t{Screen::cols}, s.size());
-    write_cells(&screen_.at(screen_.cursor), s.substr(0, count), fg_, bg_);
-    screen_.cursor.col += static_cast<int>(count);
-    if (screen_.cursor.col > Screen::cols) line_end();
+    write_cells(&screen_->at(screen_->cursor), s.substr(0, count), fg_, bg_);
+    screen_->cursor.col += static_cast<int>(count);
+    if (screen_->cursor.col > Screen::cols) line_end();
     s.remove_prefix(count);
   }
 }
@@ -174,12 +178,12 @@ void Console::tab_to(int col) {
   } else if (col > Screen::cols && col <= 256) {
     target = (col - 1) % Screen::cols + 1;
   }
-  if (target < screen_.cursor.col) line_end();
+  if (target < screen_->cursor.col) line_end();
   // The blanks end on this row, so they never wrap.
-  if (screen_.cursor.col < target) {
-    const auto count = static_cast<std::size_t>(target - screen_.cursor.col);
-    write_blanks(&screen_.at(screen_.cursor), count, fg_, bg_);
-    screen_.cursor.col = target;
+  if (screen_->cursor.col < target) {
+    const auto count = static_cast<std::size_t>(target - screen_->cursor.col);
+    write_blanks(&screen_->at(screen_->cursor), count, fg_, bg_);
+    screen_->cursor.col = target;
   }
 }
 
@@ -190,7 +194,7 @@ void Console::put_line_at(int row, int col, std::string_view text) {
 }
 
 Key Console::wait_key(Moment moment) {
-  display_.show(screen_, moment);
+  display_.show(*screen_, moment);
   const std::optional<Key> key = keyboard_.next_key();
   if (!key) throw ConsoleError::input_ended();
   if (*key == Key::interrupt) throw ConsoleError::interrupted();
@@ -204,20 +208,20 @@ char Console::read_key() {
 // Steps the cursor back one cell (across the row start, never before row 1, column 1) and
 // blanks the cell it lands on.
 void Console::erase_back() {
-  if (screen_.cursor.col > 1) {
-    --screen_.cursor.col;
-  } else if (screen_.cursor.row > 1) {
-    --screen_.cursor.row;
-    screen_.cursor.col = Screen::cols;
+  if (screen_->cursor.col > 1) {
+    --screen_->cursor.col;
+  } else if (screen_->cursor.row > 1) {
+    --screen_->cursor.row;
+    screen_->cursor.col = Screen::cols;
   }
-  screen_.at(screen_.cursor) = Cell{32, fg_, bg_};
+  screen_->at(screen_->cursor) = Cell{32, fg_, bg_};
 }
 
 std::string Console::read_line(std::string_view prompt) {
   for (char c : prompt) put_char(static_cast<std::uint8_t>(c));
   put_char('?');
   put_char(' ');
-  screen_.cursor_visible = true;
+  screen_->cursor_visible = true;
   std::string line;
   for (Moment moment = Moment::wait;; moment = Moment::echo) {
     const Key key = wait_key(moment);
@@ -238,7 +242,7 @@ std::string Console::read_line(std::string_view prompt) {
       break;
     }
   }
-  screen_.cursor_visible = false;
+  screen_->cursor_visible = false;
   line_end();
   return line;
 }
@@ -248,8 +252,8 @@ std::string Console::read_text_field(std::string_view prompt) {
 }
 
 void Console::end_program() {
-  screen_.cursor_visible = true;
-  display_.show(screen_, Moment::end);
+  screen_->cursor_visible = true;
+  display_.show(*screen_, Moment::end);
 }
 
 }  // namespace almanac

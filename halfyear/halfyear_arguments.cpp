@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/year_class.h"
 #include "console/number_reading.h"
@@ -31,7 +32,7 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands, CivilDate 
   for (const int page : {1, 2}) {
     off_screen.draw([&](Console& console) { draw_half_year_page(console, page, *year, lines); });
   }
-  return {off_screen.take_pages(), {}};
+  return {std::move(off_screen).take_pages(), {}};
 }
 
 }  // namespace almanac

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/month_argument.h"
 #include "console/number_reading.h"
@@ -85,7 +86,7 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
   for (const MonthMatch& month : months) {
     off_screen.draw([&](Console& console) { draw_month_answer(console, *year, pattern, month); });
   }
-  return {off_screen.take_pages(), {}};
+  return {std::move(off_screen).take_pages(), {}};
 }
 
 }  // namespace almanac
