@@ -18,9 +18,9 @@ namespace {
 
 constexpr std::size_t max_line_length = 255;
 
-// Writes the text's codes in the colours into the cells from `first` on. Each cell but the last
-// goes as one four-byte store whose fourth byte is the next cell's code, written over by the
-// next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
+// Writes the text's codes (one at least) in the colours into the cells from `first` on. Each cell
+// but the last goes as one four-byte store whose fourth byte is the next cell's code, written over
+// by the next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
 [[gnu::always_inline]] inline void write_cells(Cell* first, std::string_view text, std::uint8_t fg,
                                                std::uint8_t bg) {
   static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
@@ -53,7 +53,8 @@ constexpr std::size_t max_line_length = 255;
   }
 }
 
-// Writes `count` blanks in the colours from `first` on, the same way: one word for them all.
+// Writes `count` blanks (one at least) in the colours from `first` on, the same way: one word for
+// them all.
 [[gnu::always_inline]] inline void write_blanks(Cell* first, std::size_t count, std::uint8_t fg,
                                                 std::uint8_t bg) {
   const Cell blank{32, fg, bg};
@@ -96,8 +97,7 @@ Console::Console(Display& display, Keyboard& keyboard, Screen& screen)
 
 void Console::clear_screen() {
   // One row of blanks, then the filled part copied onto the rest in doubling steps: a plain fill
-  // goes cell by cell, which made clearing the dearest step of a whole page, and the copies of a
-  // few cells each cost more than the cells.
+  // goes cell by cell, which made clearing the dearest step of a whole page.
   auto& cells = screen_->cells;
   write_blanks(cells.data(), Screen::cols, fg_, bg_);
   for (std::size_t filled = Screen::cols; filled < cells.size(); filled *= 2) {
