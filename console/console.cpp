@@ -4,6 +4,10 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "console/console_error.h"
 #include "console/number_format.h"
@@ -14,86 +18,173 @@ namespace {
 
 constexpr std::size_t max_line_length = 255;
 
+// Writes the text's codes (one at least) in the colours into the cells from `first` on. Each cell
+// but the last goes as one four-byte store whose fourth byte is the next cell's code, written over
+// by the next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
+[[gnu::always_inline]] inline void write_cells(Cell* first, std::string_view text, std::uint8_t fg,
+                                               std::uint8_t bg) {
+  static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
+  if constexpr (std::endian::native != std::endian::little) {
+    for (const char c : text) *first++ = Cell{static_cast<std::uint8_t>(c), fg, bg};
+  } else {
+    const char* code = text.data();
+    const char* const last = code + text.size() - 1;
+    auto* out = reinterpret_cast<unsigned char*>(first);
+    const std::uint32_t colours =
+        static_cast<std::uint32_t>(fg) << 8 | static_cast<std::uint32_t>(bg) << 16;
+    const auto store = [&](std::ptrdiff_t at) {
+      const std::uint32_t cell = static_cast<unsigned char>(code[at]) | colours;
+      std::memcpy(out + 3 * at, &cell, sizeof cell);
+    };
+    for (; last - code >= 8; code += 8, out += 24) {
+      store(0);
+      store(1);
+      store(2);
+      store(3);
+      store(4);
+      store(5);
+      store(6);
+      store(7);
+    }
+    for (; code != last; ++code, out += 3) store(0);
+    out[0] = static_cast<unsigned char>(*last);
+    out[1] = fg;
+    out[2] = bg;
+  }
+}
+
+// Writes `count` blanks (one at least) in the colours from `first` on, the same way: one word for
+// them all.
+[[gnu::always_inline]] inline void write_blanks(Cell* first, std::size_t count, std::uint8_t fg,
+                                                std::uint8_t bg) {
+  const Cell blank{32, fg, bg};
+  if constexpr (std::endian::native != std::endian::little) {
+    std::fill_n(first, count, blank);
+  } else {
+    auto* out = reinterpret_cast<unsigned char*>(first);
+    unsigned char* const last = out + 3 * (count - 1);
+    const std::uint32_t word = std::uint32_t{blank.code} | static_cast<std::uint32_t>(fg) << 8 |
+                               static_cast<std::uint32_t>(bg) << 16;
+    const auto put = [&word](unsigned char* at) { std::memcpy(at, &word, sizeof word); };
+    for (; last - out >= 24; out += 24) {
+      put(out);
+      put(out + 3);
+      put(out + 6);
+      put(out + 9);
+      put(out + 12);
+      put(out + 15);
+      put(out + 18);
+      put(out + 21);
+    }
+    for (; out != last; out += 3) put(out);
+    std::memcpy(last, &blank, sizeof blank);
+  }
+}
+
+// Out of line: the error built in place gave move_to, called for nearly every line of a page, a
+// stack frame and its guard.
+[[noreturn, gnu::noinline]] void refuse_the_call() {
+  throw ConsoleError::illegal_function_call();
+}
+
 }  // namespace
 
-Console::Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
+Console::Console(Display& display, Keyboard& keyboard)
+    : display_(display), keyboard_(keyboard), own_screen_(std::in_place), screen_(&*own_screen_) {}
+
+Console::Console(Display& display, Keyboard& keyboard, Screen& screen)
+    : display_(display), keyboard_(keyboard), screen_(&screen) {}
 
 void Console::clear_screen() {
-  // One blank, then the filled part copied onto the rest in doubling steps: a plain fill goes
-  // cell by cell, which made clearing the dearest step of a whole page.
-  auto& cells = screen_.cells;
-  cells[0] = Cell{32, fg_, bg_};
-  for (std::size_t filled = 1; filled < cells.size(); filled *= 2) {
+  // One row of blanks, then the filled part copied onto the rest in doubling steps: a plain fill
+  // goes cell by cell, which made clearing the dearest step of a whole page.
+  auto& cells = screen_->cells;
+  write_blanks(cells.data(), Screen::cols, fg_, bg_);
+  for (std::size_t filled = Screen::cols; filled < cells.size(); filled *= 2) {
     std::copy_n(cells.begin(), std::min(filled, cells.size() - filled), cells.begin() + filled);
   }
-  screen_.cursor = Position{};
+  screen_->cursor = Position{};
 }
 
 void Console::move_to(int row, int col) {
   if (row < 1 || row > Screen::rows || col < 1 || col > Screen::cols) {
-    throw ConsoleError::illegal_function_call();
+    refuse_the_call();
   }
-  screen_.cursor = {row, col};
+  screen_->cursor = {row, col};
 }
 
 void Console::set_colours(int fg, int bg) {
-  if (fg < 0 || fg > 31) throw ConsoleError::illegal_function_call();
+  if (fg < 0 || fg > 31) refuse_the_call();
   fg_ = static_cast<std::uint8_t>(fg);
-  if (bg < 0 || bg > 15) throw ConsoleError::illegal_function_call();
+  if (bg < 0 || bg > 15) refuse_the_call();
   bg_ = static_cast<std::uint8_t>(bg & 7);
 }
 
 void Console::put_char(std::uint8_t code) {
-  screen_.at(screen_.cursor) = Cell{code, fg_, bg_};
-  if (++screen_.cursor.col > Screen::cols) line_end();
+  screen_->at(screen_->cursor) = Cell{code, fg_, bg_};
+  if (++screen_->cursor.col > Screen::cols) line_end();
 }
 
 void Console::line_end() {
-  screen_.cursor.col = 1;
-  if (screen_.cursor.row < Screen::rows - 1) {
-    ++screen_.cursor.row;
+  screen_->cursor.col = 1;
+  if (screen_->cursor.row < Screen::rows - 1) {
+    ++screen_->cursor.row;
     return;
   }
   // Rows 2..24 move up; row 25 stays where it is.
-  auto& cells = screen_.cells;
+  auto& cells = screen_->cells;
   const auto row_cells = static_cast<std::ptrdiff_t>(Screen::cols);
   std::copy(cells.begin() + row_cells, cells.begin() + 24 * row_cells, cells.begin());
   std::fill(cells.begin() + 23 * row_cells, cells.begin() + 24 * row_cells, Cell{32, fg_, bg_});
-  screen_.cursor.row = Screen::rows - 1;
+  screen_->cursor.row = Screen::rows - 1;
 }
 
 void Console::put_text(std::string_view s) {
+  // Mostly the text fits the rest of the row and is one run of cells.
+  if (s.size() > static_cast<std::size_t>(Screen::cols + 1 - screen_->cursor.col)) {
+    put_wrapped(s);
+    return;
+  }
   if (s.empty()) return;
-  if (static_cast<std::size_t>(screen_.cursor.col - 1) + s.size() > Screen::cols) line_end();
-  // A row's run of cells at a time, the colours held in locals: a cell's bytes could alias the
-  // console's own, which made each put_char reload them and the cursor.
-  const std::uint8_t fg = fg_;
-  const std::uint8_t bg = bg_;
+  write_cells(&screen_->at(screen_->cursor), s, fg_, bg_);
+  screen_->cursor.col += static_cast<int>(s.size());
+  if (screen_->cursor.col > Screen::cols) line_end();
+}
+
+// A text that does not fit the rest of the row: on a new line, a row's run of cells at a time.
+void Console::put_wrapped(std::string_view s) {
+  line_end();
   while (!s.empty()) {
-    const auto room = static_cast<std::size_t>(Screen::cols - screen_.cursor.col + 1);
-    const std::size_t count = std::min(room, s.size());
-    Cell* cell = &screen_.at(screen_.cursor);
-    for (std::size_t i = 0; i < count; ++i) {
-      cell[i] = Cell{static_cast<std::uint8_t>(s[i]), fg, bg};
-    }
+    const std::size_t count = std::min(std::size_t{Screen::cols}, s.size());
+    write_cells(&screen_->at(screen_->cursor), s.substr(0, count), fg_, bg_);
+    screen_->cursor.col += static_cast<int>(count);
+    if (screen_->cursor.col > Screen::cols) line_end();
     s.remove_prefix(count);
-    screen_.cursor.col += static_cast<int>(count);
-    if (screen_.cursor.col > Screen::cols) line_end();
   }
 }
 
 void Console::put_number(float x) {
-  put_text(number_text(x) + " ");
-}
-
-void Console::new_line() {
-  line_end();
+  // The text and its trailing blank in one run, as one text.
+  std::array<char, number_text_room + 1> room;
+  room.back() = ' ';
+  const char* start = write_number_text(x, room.data() + number_text_room);
+  put_text({start, static_cast<std::size_t>(room.data() + room.size() - start)});
 }
 
 void Console::tab_to(int col) {
-  const int target = (col >= 1 && col <= 256) ? (col - 1) % Screen::cols + 1 : 1;
-  if (target < screen_.cursor.col) line_end();
-  while (screen_.cursor.col < target) put_char(' ');
+  int target = 1;
+  if (col >= 1 && col <= Screen::cols) {
+    target = col;
+  } else if (col > Screen::cols && col <= 256) {
+    target = (col - 1) % Screen::cols + 1;
+  }
+  if (target < screen_->cursor.col) line_end();
+  // The blanks end on this row, so they never wrap.
+  if (screen_->cursor.col < target) {
+    const auto count = static_cast<std::size_t>(target - screen_->cursor.col);
+    write_blanks(&screen_->at(screen_->cursor), count, fg_, bg_);
+    screen_->cursor.col = target;
+  }
 }
 
 void Console::put_line_at(int row, int col, std::string_view text) {
@@ -103,7 +194,7 @@ void Console::put_line_at(int row, int col, std::string_view text) {
 }
 
 Key Console::wait_key(Moment moment) {
-  display_.show(screen_, moment);
+  display_.show(*screen_, moment);
   const std::optional<Key> key = keyboard_.next_key();
   if (!key) throw ConsoleError::input_ended();
   if (*key == Key::interrupt) throw ConsoleError::interrupted();
@@ -117,20 +208,20 @@ char Console::read_key() {
 // Steps the cursor back one cell (across the row start, never before row 1, column 1) and
 // blanks the cell it lands on.
 void Console::erase_back() {
-  if (screen_.cursor.col > 1) {
-    --screen_.cursor.col;
-  } else if (screen_.cursor.row > 1) {
-    --screen_.cursor.row;
-    screen_.cursor.col = Screen::cols;
+  if (screen_->cursor.col > 1) {
+    --screen_->cursor.col;
+  } else if (screen_->cursor.row > 1) {
+    --screen_->cursor.row;
+    screen_->cursor.col = Screen::cols;
   }
-  screen_.at(screen_.cursor) = Cell{32, fg_, bg_};
+  screen_->at(screen_->cursor) = Cell{32, fg_, bg_};
 }
 
 std::string Console::read_line(std::string_view prompt) {
   for (char c : prompt) put_char(static_cast<std::uint8_t>(c));
   put_char('?');
   put_char(' ');
-  screen_.cursor_visible = true;
+  screen_->cursor_visible = true;
   std::string line;
   for (Moment moment = Moment::wait;; moment = Moment::echo) {
     const Key key = wait_key(moment);
@@ -151,7 +242,7 @@ std::string Console::read_line(std::string_view prompt) {
       break;
     }
   }
-  screen_.cursor_visible = false;
+  screen_->cursor_visible = false;
   line_end();
   return line;
 }
@@ -161,8 +252,8 @@ std::string Console::read_text_field(std::string_view prompt) {
 }
 
 void Console::end_program() {
-  screen_.cursor_visible = true;
-  display_.show(screen_, Moment::end);
+  screen_->cursor_visible = true;
+  display_.show(*screen_, Moment::end);
 }
 
 }  // namespace almanac

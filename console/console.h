@@ -1,10 +1,12 @@
-// The text console: every program writes, positions, colours and asks through it. It owns the
-// screen model and drives a display and a keyboard; it does no I/O of its own.
+// The text console: every program writes, positions, colours and asks through it. It keeps the
+// screen model, its own or one it is given, and drives a display and a keyboard; it does no I/O
+// of its own.
 //
 // Output lands at the cursor. Writing into column 80 wraps at once to column 1 of the next line;
 // a line end on row 24 or 25 scrolls rows 1..24 up and leaves row 25 alone.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,14 @@ namespace almanac {
 class Console {
  public:
   Console(Display& display, Keyboard& keyboard);
+  // A console that draws on `screen`, kept by the caller, from the screen as it stands.
+  Console(Display& display, Keyboard& keyboard, Screen& screen);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
-  const Screen& screen() const { return screen_; }
+  const Screen& screen() const { return *screen_; }
+  // Goes on drawing on `screen`, kept by the caller, from the screen as it stands there.
+  void draw_on(Screen& screen) { screen_ = &screen; }
 
   void clear_screen();
   // Throws the illegal-function-call error unless 1 <= row <= 25 and 1 <= col <= 80.
@@ -27,7 +35,7 @@ class Console {
   void set_colours(int fg, int bg);
   void put_text(std::string_view s);
   void put_number(float x);
-  void new_line();
+  void new_line() { line_end(); }
   void tab_to(int col);
   // move_to, put_text, new_line: one line of text at its place.
   void put_line_at(int row, int col, std::string_view text);
@@ -42,19 +50,21 @@ class Console {
 
   // Shows the screen as it stands while the program works on without waiting for a key, so a
   // message such as "one moment" reaches the user before the work starts.
-  void show_busy() { display_.show(screen_, Moment::busy); }
+  void show_busy() { display_.show(*screen_, Moment::busy); }
   // Shows the screen as it stands, with the cursor, for the last time.
   void end_program();
 
  private:
   void put_char(std::uint8_t code);
+  void put_wrapped(std::string_view s);
   void line_end();
   void erase_back();
   Key wait_key(Moment moment);
 
   Display& display_;
   Keyboard& keyboard_;
-  Screen screen_;
+  std::optional<Screen> own_screen_;  // none for a console drawing on a screen it was given
+  Screen* screen_;
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;
 };

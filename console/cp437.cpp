@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -71,16 +72,25 @@ constexpr PackedGlyphs packed_utf8 = [] {
   return packed;
 }();
 
-// The same with each glyph in four bytes, its length in the last.
-constexpr std::array<std::array<char, 4>, 256> utf8_in_fours = [] {
-  std::array<std::array<char, 4>, 256> fours{};
+// The same with each glyph as a word whose four bytes in memory are its one to three and then its
+// length: one load gives both.
+constexpr bool little_endian = std::endian::native == std::endian::little;
+
+constexpr std::array<std::uint32_t, 256> utf8_words = [] {
+  std::array<std::uint32_t, 256> words{};
   for (std::size_t code = 0; code < 256; ++code) {
     const std::string_view glyph = utf8_glyphs[code];
-    for (std::size_t i = 0; i < glyph.size(); ++i) fours[code][i] = glyph[i];
-    fours[code][3] = static_cast<char>(glyph.size());
+    std::array<std::uint32_t, 4> bytes{};
+    for (std::size_t i = 0; i < glyph.size(); ++i) bytes[i] = static_cast<unsigned char>(glyph[i]);
+    bytes[3] = static_cast<std::uint32_t>(glyph.size());
+    for (std::size_t i = 0; i < 4; ++i) words[code] |= bytes[i] << 8 * (little_endian ? i : 3 - i);
   }
-  return fours;
+  return words;
 }();
+
+constexpr std::size_t glyph_length(std::uint32_t word) {
+  return little_endian ? word >> 24 : word & 0xFF;
+}
 
 // The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
 // : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
@@ -131,18 +141,31 @@ std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
 }
 
 char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out) {
+  const Cell* cell = cells.data();
+  const Cell* const end = cell + cells.size();
   if (!utf8) {
-    for (const Cell& cell : cells) *out++ = ascii_glyphs[cell.code];
+    for (; cell != end; ++cell) *out++ = ascii_glyphs[cell->code];
     return out;
   }
   // Four bytes stored for each glyph, its one to three and its length last: all four copied,
-  // the end moved by the length. Whole pages go through here, a call or a branch per byte was
-  // most of their cost.
-  for (const Cell& cell : cells) {
-    const std::array<char, 4>& glyph = utf8_in_fours[cell.code];
-    std::memcpy(out, glyph.data(), 4);
-    out += glyph[3];
+  // the end moved by the length, eight cells a turn. Whole pages go through here, a call or a
+  // branch per byte was most of their cost.
+  const auto put = [&out](const Cell& from) {
+    const std::uint32_t word = utf8_words[from.code];
+    std::memcpy(out, &word, sizeof word);
+    out += glyph_length(word);
+  };
+  for (; end - cell >= 8; cell += 8) {
+    put(cell[0]);
+    put(cell[1]);
+    put(cell[2]);
+    put(cell[3]);
+    put(cell[4]);
+    put(cell[5]);
+    put(cell[6]);
+    put(cell[7]);
   }
+  for (; cell != end; ++cell) put(*cell);
   return out;
 }
 

@@ -2,6 +2,7 @@
 // value, written in fixed or exponent notation after a sign position.
 #include "console/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,7 +87,54 @@ std::string exponent_text(const Rounded& rounded) {
   return text;
 }
 
+// "00" to "99": two digits a division.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// A whole number's text, the sign position and the digits, written backwards from `end`;
+// returns where it starts.
+template <typename Whole>
+char* write_whole(Whole whole, bool negative, char* end) {
+  char* start = end;
+  for (; whole >= 100; whole /= 100) {
+    start -= 2;
+    std::copy_n(&digit_pairs[2 * static_cast<std::size_t>(whole % 100)], 2, start);
+  }
+  if (whole >= 10) {
+    start -= 2;
+    std::copy_n(&digit_pairs[2 * static_cast<std::size_t>(whole)], 2, start);
+  } else {
+    *--start = static_cast<char>('0' + whole);
+  }
+  *--start = negative ? '-' : ' ';
+  return start;
+}
+
+// Any other number, through its string: kept out of line, so the whole numbers' path has no
+// string of its own to set up.
+[[gnu::noinline]] char* write_other_number(float x, char* end) {
+  const std::string text = number_text(x);
+  return std::copy_backward(text.begin(), text.end(), end);
+}
+
 }  // namespace
+
+char* write_number_text(float x, char* end) {
+  // A float below 2^32 is whole when it survives the round trip through 32 bits: 32-bit
+  // arithmetic, and no call to the C library's rounding.
+  const float magnitude = std::fabs(x);
+  if (magnitude < 4294967296.0F) {
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) return write_whole(whole, x < 0, end);
+  }
+  return write_other_number(x, end);
+}
 
 // Infinity and NaN never come from the programs, which only print values they have read or
 // counted; they get a readable "INF" or "NAN" after the sign position rather than digits.
@@ -98,15 +146,10 @@ std::string number_text(float x) {
   if (magnitude == 0) return " 0";
   // 1e16 is exact in double, and every whole float below it fits in 64 bits.
   if (static_cast<double>(magnitude) < 1e16 && std::trunc(magnitude) == magnitude) {
-    // Written backwards into a buffer: at most 16 digits and the sign, short enough for the
-    // string to hold without an allocation, and a page holds dozens of these.
-    std::array<char, 20> text{};
-    char* start = text.end();
-    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10) {
-      *--start = static_cast<char>('0' + whole % 10);
-    }
-    *--start = sign[0];
-    return {start, text.end()};
+    // At most 16 digits and the sign: short enough for the string to hold without an allocation.
+    std::array<char, 20> text;
+    char* start = write_whole(static_cast<std::uint64_t>(magnitude), x < 0, text.end());
+    return std::string(start, text.end());
   }
   // The notation follows the rounded value, so a value that rounds up to 10^16 (or to 0.1) is
   // written like 10^16 (or 0.1) itself.

@@ -30,6 +30,10 @@ struct Screen {
   // block: it would otherwise set the cells one by one, a tenth of a short run.
   static const Cells blank_cells;
 
+  // Provided rather than defaulted: a Screen made in place (as a vector makes one) would
+  // otherwise be filled with zeros, the whole screen over, before the blanks are copied in.
+  Screen() {}
+
   Cells cells = blank_cells;
   Position cursor;
   bool cursor_visible = false;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/month_argument.h"
 #include "calendar/year_class.h"
@@ -88,7 +89,7 @@ ArgumentAnswer dayfinder_answer(std::span<const std::string> operands, CivilDate
   }
   OffScreenPages off_screen;
   off_screen.draw([&](Console& console) { show_result(console, query); });
-  return {off_screen.pages(), {}};
+  return {std::move(off_screen).take_pages(), {}};
 }
 
 }  // namespace almanac

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/year_class.h"
 #include "console/number_reading.h"
@@ -27,11 +28,11 @@ ArgumentAnswer halfyear_answer(std::span<const std::string> operands, CivilDate 
   if (!class_number) return refused(whole_year_refusal);
   const YearLines lines = load_year_file(*class_number);
 
-  OffScreenPages off_screen;
+  OffScreenPages off_screen(2);
   for (const int page : {1, 2}) {
     off_screen.draw([&](Console& console) { draw_half_year_page(console, page, *year, lines); });
   }
-  return {off_screen.pages(), {}};
+  return {std::move(off_screen).take_pages(), {}};
 }
 
 }  // namespace almanac

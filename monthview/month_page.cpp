@@ -1,7 +1,7 @@
 // Drawing the month page in its three stages: head, day numbers, frame.
 #include "monthview/month_page.h"
 
-#include <string>
+#include <array>
 
 namespace almanac {
 namespace {
@@ -23,9 +23,23 @@ constexpr int sunday_column = 21;
 constexpr int saturday_column = 51;
 constexpr int column_step = 5;
 
-std::string frame_edge(char left, char right) {
-  return left + std::string(static_cast<std::size_t>(frame_width), horizontal) + right;
+using FrameEdge = std::array<char, frame_width + 2>;
+
+struct Corners {
+  char left;
+  char right;
+};
+
+constexpr FrameEdge frame_edge(Corners corners) {
+  FrameEdge edge{};
+  edge.fill(horizontal);
+  edge.front() = corners.left;
+  edge.back() = corners.right;
+  return edge;
 }
+
+constexpr FrameEdge top_edge = frame_edge({top_left, top_right});
+constexpr FrameEdge bottom_edge = frame_edge({bottom_left, bottom_right});
 
 // Writes each day after a tab to a running column that steps by 5 and wraps back to 21 after
 // Saturday; the console's tab rule then opens the next row.
@@ -52,12 +66,14 @@ void draw_page_head(Console& console, std::string_view month_name, float year) {
 }
 
 void draw_month_frame(Console& console) {
-  console.put_line_at(frame_top, frame_left, frame_edge(top_left, top_right));
+  console.put_line_at(frame_top, frame_left, {top_edge.data(), top_edge.size()});
+  // The left side's line end would only move the cursor, which the right side moves again.
   for (int row = frame_top + 1; row < frame_bottom; ++row) {
-    console.put_line_at(row, frame_left, {&vertical, 1});
+    console.move_to(row, frame_left);
+    console.put_text({&vertical, 1});
     console.put_line_at(row, frame_right, {&vertical, 1});
   }
-  console.put_line_at(frame_bottom, frame_left, frame_edge(bottom_left, bottom_right));
+  console.put_line_at(frame_bottom, frame_left, {bottom_edge.data(), bottom_edge.size()});
 }
 
 void draw_month_page(Console& console, std::string_view month_name, float year,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/month_argument.h"
 #include "console/number_reading.h"
@@ -81,11 +82,11 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
     }
   }
 
-  OffScreenPages off_screen;
+  OffScreenPages off_screen(months.size());
   for (const MonthMatch& month : months) {
     off_screen.draw([&](Console& console) { draw_month_answer(console, *year, pattern, month); });
   }
-  return {off_screen.pages(), {}};
+  return {std::move(off_screen).take_pages(), {}};
 }
 
 }  // namespace almanac

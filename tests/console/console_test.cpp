@@ -124,6 +124,38 @@ TEST_F(ConsoleTest, TabToTargets) {
   }
 }
 
+// Texts are written a run of cells at a time, several cells a step: each length must give each
+// cell its code and the colours, and leave the cells on either side as they were, up to the
+// last cell of the screen.
+TEST_F(ConsoleTest, ARunTouchesOnlyItsOwnCells) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  for (std::size_t length = 1; length <= 20; ++length) {
+    SCOPED_TRACE(length);
+    console.set_colours(1, 2);
+    console.move_to(10, 1);
+    console.put_text(std::string(80, 'x'));
+    console.set_colours(19, 4);
+    console.move_to(10, 30);
+    console.put_text(letters.substr(0, length));
+    const int end = 30 + static_cast<int>(length);
+    console.tab_to(end + 3);
+    for (int col = 29; col <= end + 3; ++col) {
+      const Cell& cell = console.screen().at(10, col);
+      const bool run = col >= 30 && col < end + 3;
+      const char code = col < 30 || col == end + 3 ? 'x'
+                        : col < end                ? letters[static_cast<std::size_t>(col - 30)]
+                                                   : ' ';
+      EXPECT_EQ(cell,
+                (Cell{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(run ? 19 : 1),
+                      static_cast<std::uint8_t>(run ? 4 : 2)}))
+          << "column " << col;
+    }
+  }
+  console.move_to(25, 71);
+  console.put_text("0123456789");
+  EXPECT_EQ(screen_row_utf8(console.screen(), 25), std::string(70, ' ') + "0123456789");
+}
+
 TEST_F(ConsoleTest, PutNumberWritesSignPositionDigitsAndBlank) {
   console.move_to(1, 1);
   console.put_number(31);

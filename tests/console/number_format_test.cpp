@@ -2,10 +2,12 @@
 // choice between fixed and exponent notation.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/number_format.h"
@@ -35,6 +37,8 @@ TEST(NumberTextTest, WritesEachValueInItsNotation) {
       {0.0f, " 0"},
       {-0.0f, " 0"},
       {10, " 10"},
+      {-65536, "-65536"},
+      {4294967040.0f, " 4294967040"},  // the float below 2^32
       {-5.5f, "-5.5"},
       {-0.05f, "-5.000000074505806E-002"},
       // Whole numbers below 10^16 keep all digits; the first float above 10^16 does not.
@@ -62,6 +66,27 @@ TEST(NumberTextTest, WritesEachValueInItsNotation) {
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(number_text(c.value), c.text);
+  }
+}
+
+// The whole numbers below 2^32 are written without the general path; at and above it, and for
+// every other value, the text is the general one. Either way it ends where asked, the longest
+// text too.
+TEST(NumberTextTest, WrittenInPlaceAsTheText) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // clang-format off
+  const float values[] = {0.0f, -0.0f, 1, -1, 9, 10, 2000, -65536, 8388607.5f, 16777216,
+                          4294967040.0f, -4294967040.0f, 4294967296.0f, 1e10f, 0.5f, -2.25f,
+                          1e20f, -std::numeric_limits<float>::denorm_min(), inf, -inf, nan};
+  // clang-format on
+  for (const float value : values) {
+    const std::string text = number_text(value);
+    SCOPED_TRACE(text);
+    std::array<char, number_text_room> room{};
+    char* const end = room.data() + room.size();
+    const char* start = write_number_text(value, end);
+    EXPECT_EQ(std::string_view(start, static_cast<std::size_t>(end - start)), text);
   }
 }
 

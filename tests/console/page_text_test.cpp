@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,31 @@ TEST(PageText, PagesAreSeparatedByOneEmptyLine) {
                                      screen_of({{2, 2, "THREE"}})};
   EXPECT_EQ(pages_text(pages, true), "ONE\n\nTWO\n\nTHREE\n");
   EXPECT_EQ(pages_text({}, true), "");
+}
+
+// The margins are passed several cells a step where their blanks are all alike: text in any
+// column, on either side, must still be found, and blanks that differ in colour or code must
+// still count as blanks.
+TEST(PageText, FindsTheEdgesOfTheTextInEveryColumn) {
+  for (int col = 2; col <= 79; ++col) {
+    SCOPED_TRACE(col);
+    const std::string inner(static_cast<std::size_t>(col - 2), ' ');
+    EXPECT_EQ(page_text(screen_of({{3, col, "A"}}), true), "A\n");
+    // A run of one letter is alike too, but no blank.
+    const std::string letters(static_cast<std::size_t>(std::min(12, 81 - col)), 'A');
+    EXPECT_EQ(page_text(screen_of({{3, col, letters}}), true), letters + "\n");
+    EXPECT_EQ(page_text(screen_of({{3, 1, "A"}, {3, col, "B"}}), true), "A" + inner + "B\n");
+    EXPECT_EQ(page_text(screen_of({{3, col, "A"}, {3, 80, "B"}}), true),
+              "A" + std::string(static_cast<std::size_t>(79 - col), ' ') + "B\n");
+  }
+  Screen mixed = screen_of({{4, 41, "X"}});
+  for (int col = 1; col <= Screen::cols; ++col) {
+    if (col == 41) continue;
+    Cell& cell = mixed.at(4, col);
+    cell.fg = static_cast<std::uint8_t>(col % 16);
+    if (col % 3 == 0) cell.code = col < 41 ? 0 : 255;
+  }
+  EXPECT_EQ(page_text(mixed, true), "X\n");
 }
 
 }  // namespace
