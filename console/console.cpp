@@ -18,9 +18,43 @@ namespace {
 
 constexpr std::size_t max_line_length = 255;
 
-// Writes the text's codes (one at least) in the colours into the cells from `first` on. Each cell
-// but the last goes as one four-byte store whose fourth byte is the next cell's code, written over
-// by the next store, eight cells a turn: three byte stores a cell were most of the cost of a page.
+// Eight cells of one colour and code 0 as the three words that hold their 24 bytes, in
+// little-endian order; each word starts at a different byte of a cell.
+struct ColouredBlanks {
+  std::uint64_t first;
+  std::uint64_t second;
+  std::uint64_t third;
+};
+
+[[gnu::always_inline]] inline ColouredBlanks coloured_blanks(std::uint8_t fg, std::uint8_t bg) {
+  const std::uint64_t cell = std::uint64_t{fg} << 8 | std::uint64_t{bg} << 16;
+  const std::uint64_t first = cell * (1 | std::uint64_t{1} << 24 | std::uint64_t{1} << 48);
+  return {first, first << 8 | bg, first >> 8 | std::uint64_t{bg} << 56};
+}
+
+// Eight cells from `out` on: the coloured cells as three words, then the eight codes over them, a
+// byte each. Writing the cells of a page was the dearest part of drawing it; this is about two
+// stores a cell where a store of code and colours together took three instructions.
+[[gnu::always_inline]] inline void write_eight(unsigned char* out, const char* code,
+                                               const ColouredBlanks& blanks) {
+  std::memcpy(out, &blanks.first, sizeof blanks.first);
+  std::memcpy(out + 8, &blanks.second, sizeof blanks.second);
+  std::memcpy(out + 16, &blanks.third, sizeof blanks.third);
+  const auto put = [out, code](std::size_t i) { out[3 * i] = static_cast<unsigned char>(code[i]); };
+  put(0);
+  put(1);
+  put(2);
+  put(3);
+  put(4);
+  put(5);
+  put(6);
+  put(7);
+}
+
+// Writes the text's codes (one at least) in the colours into the cells from `first` on. A text of
+// eight or more goes eight cells a step, the last eight written once more for what is left over;
+// a shorter one as one four-byte store a cell but the last, whose fourth byte is the next cell's
+// code, written over by the next store.
 [[gnu::always_inline]] inline void write_cells(Cell* first, std::string_view text, std::uint8_t fg,
                                                std::uint8_t bg) {
   static_assert(sizeof(Cell) == 3, "cells written as bytes have no padding");
@@ -28,25 +62,25 @@ constexpr std::size_t max_line_length = 255;
     for (const char c : text) *first++ = Cell{static_cast<std::uint8_t>(c), fg, bg};
   } else {
     const char* code = text.data();
-    const char* const last = code + text.size() - 1;
     auto* out = reinterpret_cast<unsigned char*>(first);
+    if (text.size() >= 8) {
+      const ColouredBlanks blanks = coloured_blanks(fg, bg);
+      for (std::size_t steps = text.size() / 8; steps != 0; --steps, code += 8, out += 24) {
+        write_eight(out, code, blanks);
+      }
+      if (text.size() % 8 != 0) {
+        const std::size_t back = 8 - text.size() % 8;
+        write_eight(out - 3 * back, code - back, blanks);
+      }
+      return;
+    }
+    const char* const last = code + text.size() - 1;
     const std::uint32_t colours =
         static_cast<std::uint32_t>(fg) << 8 | static_cast<std::uint32_t>(bg) << 16;
-    const auto store = [&](std::ptrdiff_t at) {
-      const std::uint32_t cell = static_cast<unsigned char>(code[at]) | colours;
-      std::memcpy(out + 3 * at, &cell, sizeof cell);
-    };
-    for (; last - code >= 8; code += 8, out += 24) {
-      store(0);
-      store(1);
-      store(2);
-      store(3);
-      store(4);
-      store(5);
-      store(6);
-      store(7);
+    for (; code != last; ++code, out += 3) {
+      const std::uint32_t cell = static_cast<unsigned char>(*code) | colours;
+      std::memcpy(out, &cell, sizeof cell);
     }
-    for (; code != last; ++code, out += 3) store(0);
     out[0] = static_cast<unsigned char>(*last);
     out[1] = fg;
     out[2] = bg;

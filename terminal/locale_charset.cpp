@@ -3,8 +3,10 @@
 // terminal, not the installed locales, is what shows the glyphs.
 #include "terminal/locale_charset.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -92,14 +94,37 @@ std::string normalized(std::string_view charset) {
   return folded;
 }
 
+// The value of an environment entry NAME=value for this name; nullptr when it is not one.
+const char* value_in(const char* entry, std::string_view name) {
+  // A shorter entry stops at its terminator, which is no name's character.
+  for (const char c : name) {
+    if (*entry++ != c) return nullptr;
+  }
+  return *entry == '=' ? entry + 1 : nullptr;
+}
+
 }  // namespace
 
-std::string_view ctype_locale_name() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return value;
+std::string_view ctype_locale_name(const char* const* environment) {
+  // One walk over the environment for the three, where getenv would walk it for each; a name's
+  // first entry counts, as it does for getenv.
+  constexpr std::array<std::string_view, 3> names = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::array<const char*, 3> values{};
+  for (; *environment != nullptr; ++environment) {
+    const char* entry = *environment;
+    if (entry[0] != 'L') continue;  // most entries, told at one look
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (values[i] == nullptr) values[i] = value_in(entry, names[i]);
+    }
+  }
+  for (const char* value : values) {
+    if (value != nullptr && *value != '\0') return value;
   }
   return "C";
+}
+
+std::string_view ctype_locale_name() {
+  return ctype_locale_name(environ);
 }
 
 bool locale_name_is_utf8(std::string_view name) {

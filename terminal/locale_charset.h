@@ -9,6 +9,8 @@ namespace almanac {
 // The locale of LC_CTYPE: the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, as
 // the C library takes them; "C" when none is.
 std::string_view ctype_locale_name();
+// The same from an environment of NAME=value entries, ended by a null pointer.
+std::string_view ctype_locale_name(const char* const* environment);
 
 // Whether a locale of this name uses UTF-8, as the C library would load it where it is
 // installed, and as its name says where it is not: the character set after the dot (UTF-8, utf8),

@@ -156,6 +156,33 @@ TEST_F(ConsoleTest, ARunTouchesOnlyItsOwnCells) {
   EXPECT_EQ(screen_row_utf8(console.screen(), 25), std::string(70, ' ') + "0123456789");
 }
 
+// Texts of eight cells or more go eight cells a step, the last eight written once more: every
+// length 1..20 that fits, from every column, must give each of its cells its code and the colours
+// and leave every other cell as it was, whatever the codes (from either side of 32, 127 and 128).
+TEST_F(ConsoleTest, ARunFromAnyColumnWritesItsCellsOnly) {
+  const std::uint8_t codes[] = {0, 31, 32, 33, 126, 127, 128, 255, 'a', 'b', 'c'};
+  for (int col = 1; col <= Screen::cols; ++col) {
+    for (int length = 1; length <= 20 && col + length - 1 <= Screen::cols; ++length) {
+      console.set_colours(1, 2);
+      console.clear_screen();
+      const auto fg = static_cast<std::uint8_t>(16 + length % 16);
+      const auto bg = static_cast<std::uint8_t>(3 + col % 5);
+      std::string text;
+      Screen expected = console.screen();
+      for (int i = 0; i < length; ++i) {
+        const std::uint8_t code = codes[static_cast<std::size_t>(col + i) % std::size(codes)];
+        text += static_cast<char>(code);
+        expected.at(10, col + i) = Cell{code, fg, bg};
+      }
+      expected.cursor = col + length > Screen::cols ? Position{11, 1} : Position{10, col + length};
+      console.set_colours(fg, bg);
+      console.move_to(10, col);
+      console.put_text(text);
+      ASSERT_TRUE(console.screen() == expected) << "length " << length << " from column " << col;
+    }
+  }
+}
+
 TEST_F(ConsoleTest, PutNumberWritesSignPositionDigitsAndBlank) {
   console.move_to(1, 1);
   console.put_number(31);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -37,6 +38,40 @@ TEST(Cp437, BoxDrawingLooksLikeABoxInAscii) {
               line != lines.end() ? line->second : '+');
   }
   EXPECT_EQ(box_glyphs, 40);  // 176..223 less the shades and blocks
+}
+
+// Printable ASCII goes eight cells at a time: every run of 1..20 cells from every start, with one
+// code from either side of the printable range at each place in the run, must give the glyphs
+// cell by cell. The colour bytes are printable letters unlike any code, so that one read for a
+// code shows.
+TEST(Cp437, WritesARunOfGlyphsAsCellByCell) {
+  std::array<Cell, 40> cells{};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i] = {static_cast<std::uint8_t>('!' + i), static_cast<std::uint8_t>('a' + i % 13),
+                static_cast<std::uint8_t>('n' + i % 13)};
+  }
+  const std::uint8_t odd_codes[] = {'A', 0, 31, 32, 126, 127, 128, 255};
+  std::array<char, 3 * 20 + 1> room{};
+  for (const bool utf8 : {true, false}) {
+    for (const std::uint8_t odd : odd_codes) {
+      for (std::size_t start = 0; start < 20; ++start) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+          for (std::size_t place = start; place < start + length; ++place) {
+            std::array<Cell, 40> run = cells;
+            run[place].code = odd;
+            std::string expected;
+            for (std::size_t i = start; i < start + length; ++i) {
+              expected += cp437_glyph(run[i].code, utf8);
+            }
+            char* const end = write_glyphs({run.data() + start, length}, utf8, room.data());
+            ASSERT_EQ(std::string(room.data(), end), expected)
+                << "utf8 " << utf8 << ", code " << int{odd} << " at " << place << ", cells "
+                << start << ".." << start + length - 1;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
