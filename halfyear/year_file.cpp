@@ -50,7 +50,7 @@ class FieldReader {
 
   // The next field, into `field`. After the last one nothing more is looked at: what follows it
   // changes no field, and a look could ask for a piece more.
-  Outcome next_field(std::string& field, bool last) {
+  Outcome next_field(WeekRow& field, bool last) {
     while (at(' ')) ++pos_;
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
@@ -91,10 +91,10 @@ class FieldReader {
   // Moves the bytes up to the field's stop (the closing quote, or a comma or line end) into the
   // field, across pieces; the stop stays. The search looks no further than one byte past the
   // longest field, as a longer one is refused whatever follows.
-  Outcome take_run(std::string& field, bool quoted) {
+  Outcome take_run(WeekRow& field, bool quoted) {
     for (;;) {
       if (at_end()) return Outcome::cut_off;
-      const std::size_t room = year_file_line_width - field.size();
+      const std::size_t room = field.room();
       const std::string_view rest = piece_.substr(pos_, room + 1);
       const std::size_t stop = quoted ? rest.find(year_file_quote) : unquoted_stop(rest);
       const std::string_view run = rest.substr(0, stop);
@@ -130,20 +130,23 @@ class FieldReader {
 
 }  // namespace
 
-YearFileReading read_year_fields(const PieceSource& next_piece) {
+std::string read_year_fields(const PieceSource& next_piece, YearLines& lines) {
   FieldReader reader(next_piece);
-  YearFileReading reading{YearLines{}, ""};
-  for (int k = 0; k < year_file_line_count; ++k) {
-    std::string& field = (*reading.lines)[static_cast<std::size_t>(k)];
-    const Outcome outcome = reader.next_field(field, k + 1 == year_file_line_count);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k].clear();
+    const Outcome outcome = reader.next_field(lines[k], k + 1 == lines.size());
     if (outcome == Outcome::field) continue;
     const std::string line = std::to_string(k + 1);
-    reading.failure = outcome == Outcome::cut_off
-                          ? "the file ends before line " + line + " is complete"
-                          : "line " + line + " is not a week row";
-    reading.lines.reset();
-    break;
+    return outcome == Outcome::cut_off ? "the file ends before line " + line + " is complete"
+                                       : "line " + line + " is not a week row";
   }
+  return {};
+}
+
+YearFileReading read_year_fields(const PieceSource& next_piece) {
+  YearFileReading reading{YearLines{}, ""};
+  reading.failure = read_year_fields(next_piece, *reading.lines);
+  if (!reading.failure.empty()) reading.lines.reset();
   return reading;
 }
 

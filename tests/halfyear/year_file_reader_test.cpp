@@ -21,6 +21,7 @@
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
 #include "tests/halfyear/halfyear_run.h"
+#include "tests/halfyear/week_row_printer.h"
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -48,7 +49,7 @@ Lines joined(std::initializer_list<Lines> parts) {
 
 YearLines as_year_lines(const Lines& lines) {
   YearLines year_lines;
-  std::copy(lines.begin(), lines.end(), year_lines.begin());
+  for (std::size_t k = 0; k < lines.size(); ++k) year_lines[k] = WeekRow(lines[k]);
   return year_lines;
 }
 
