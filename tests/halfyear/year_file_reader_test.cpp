@@ -150,6 +150,30 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
   }
 }
 
+// However a file's bytes come, in pieces shorter than a field or longer, each file reads as it
+// does in one piece: a field's search is cut at any byte.
+TEST(YearFileReader, ReadsEachFileAlikeInPiecesOfAnySize) {
+  for (const ReaderCase& c : reader_cases) {
+    if (c.file.empty() || c.file.starts_with("/dev/")) continue;
+    SCOPED_TRACE(c.file);
+    std::ifstream file(fs::path(HALFYEAR_FILES_DIR) / c.file, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const YearFileReading whole = read_year_fields(text);
+    EXPECT_EQ(whole.lines.value_or(YearLines{}), as_year_lines(c.lines));
+    EXPECT_EQ(whole.failure, c.failure);
+    for (std::size_t size = 1; size <= 2 * year_file_line_width; ++size) {
+      std::string_view rest = text;
+      const YearFileReading pieced = read_year_fields([&rest, size] {
+        const std::string_view piece = rest.substr(0, size);
+        rest.remove_prefix(piece.size());
+        return piece;
+      });
+      EXPECT_EQ(pieced.lines, whole.lines) << "pieces of " << size;
+      EXPECT_EQ(pieced.failure, whole.failure) << "pieces of " << size;
+    }
+  }
+}
+
 // A file with more after its 24 lines is not read to its end: here the end never comes.
 TEST(YearFileReader, ReadsNoFurtherThanTheLinesAndTheLineEndAfterThem) {
   std::string text;
