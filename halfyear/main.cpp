@@ -15,16 +15,19 @@
 
 int main(int argc, char** argv) {
   using namespace almanac;
-  const std::string_view argv0 = argc > 0 ? argv[0] : "";
-  // Found when a year file is first needed, and kept: --help, a refusal or a dialogue left
-  // before its first year needs none.
-  std::optional<std::vector<std::string>> folders;
+  struct Search {
+    std::string_view argv0;
+    // Found when a year file is first needed, and kept: --help, a refusal or a dialogue left
+    // before its first year needs none.
+    std::optional<std::vector<std::string>> folders;
+  } search{argc > 0 ? argv[0] : "", {}};
   // In the dialogue a wait for a year file watches the keyboard for Ctrl-C; answers printed from
-  // the command line leave the terminal as it is, so its Ctrl-C is a signal there.
-  const auto loader = [&](InputWatch* watch) -> YearFileLoader {
-    return [&folders, argv0, watch](ClassNumber class_number) {
-      if (!folders) folders = year_file_folders(argv0);
-      return load_year_file(*folders, class_number, file_opener(watch));
+  // the command line leave the terminal as it is, so its Ctrl-C is a signal there. Two pointers
+  // are all the loader holds, so that it fits in the std::function without a heap block.
+  const auto loader = [&search](InputWatch* watch) -> YearFileLoader {
+    return [&search, watch](ClassNumber class_number) {
+      if (!search.folders) search.folders = year_file_folders(search.argv0);
+      return load_year_file(*search.folders, class_number, file_opener(watch));
     };
   };
   return run_program(

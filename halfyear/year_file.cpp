@@ -5,6 +5,8 @@
 #include "halfyear/year_file.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,22 +23,38 @@ bool is_control(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 
-// Whether the run holds a control byte, eight bytes at a time. In (w - 32 in each byte) & ~w the
-// lowest byte below 32 gets its top bit set; with no byte below 32 nothing borrows, and a byte
-// that stays at 128 or more had its top bit in w, so no top bit is set. The same with 1 on
-// w ^ 127 finds a 127. The words are folded together and looked at once, at the end.
-bool has_control_byte(std::string_view run) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  std::uint64_t found = 0;
-  std::size_t i = 0;
-  for (; i + sizeof found <= run.size(); i += sizeof found) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, run.data() + i, sizeof word);
-    const std::uint64_t deletes = word ^ (ones * 127);
-    found |= ((word - ones * 32) & ~word) | ((deletes - ones) & ~deletes);
+// The place of the first byte in `text` that is a control byte or `mark`, or npos. Sixteen bytes
+// are compared at a time, side by side (a vector type of GCC and Clang), each lane all ones where
+// it holds such a byte; the last sixteen overlap the ones before, which held none.
+std::size_t first_control_or(char mark, std::string_view text) {
+  using Lanes = unsigned char __attribute__((vector_size(16)));
+  constexpr std::size_t width = sizeof(Lanes);
+  const auto hit_in = [&](std::size_t at) -> std::size_t {
+    Lanes bytes;
+    std::memcpy(&bytes, text.data() + at, width);
+    const auto hits = (bytes < 32) | (bytes == 127) | (bytes == static_cast<unsigned char>(mark));
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &hits, width);
+    // The first lane is the low byte of a half on a little-endian machine, the high one otherwise.
+    const auto first_lane = [](std::uint64_t half) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(half)
+                                                                 : std::countl_zero(half);
+      return static_cast<std::size_t>(bit / 8);
+    };
+    if (halves[0] != 0) return at + first_lane(halves[0]);
+    if (halves[1] != 0) return at + width / 2 + first_lane(halves[1]);
+    return std::string_view::npos;
+  };
+  if (text.size() < width) {
+    const auto hit = std::find_if(text.begin(), text.end(),
+                                  [mark](char c) { return is_control(c) || c == mark; });
+    return hit == text.end() ? std::string_view::npos
+                             : static_cast<std::size_t>(hit - text.begin());
   }
-  return (found & (ones * 0x80)) != 0 ||
-         std::any_of(run.begin() + static_cast<std::ptrdiff_t>(i), run.end(), is_control);
+  for (std::size_t at = 0; at + width < text.size(); at += width) {
+    if (const std::size_t hit = hit_in(at); hit != std::string_view::npos) return hit;
+  }
+  return hit_in(text.size() - width);
 }
 
 enum class Outcome { field, cut_off, not_a_week_row };
@@ -50,7 +68,7 @@ class FieldReader {
 
   // The next field, into `field`. After the last one nothing more is looked at: what follows it
   // changes no field, and a look could ask for a piece more.
-  Outcome next_field(std::string& field, bool last) {
+  Outcome next_field(WeekRow& field, bool last) {
     while (at(' ')) ++pos_;
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
@@ -89,27 +107,26 @@ class FieldReader {
   }
 
   // Moves the bytes up to the field's stop (the closing quote, or a comma or line end) into the
-  // field, across pieces; the stop stays. The search looks no further than one byte past the
-  // longest field, as a longer one is refused whatever follows.
-  Outcome take_run(std::string& field, bool quoted) {
+  // field, across pieces; the stop stays. One search finds the stop or a control byte before it,
+  // and looks no further than one byte past the longest field, as a longer one is refused
+  // whatever follows.
+  Outcome take_run(WeekRow& field, bool quoted) {
     for (;;) {
       if (at_end()) return Outcome::cut_off;
-      const std::size_t room = year_file_line_width - field.size();
+      const std::size_t room = field.room();
       const std::string_view rest = piece_.substr(pos_, room + 1);
-      const std::size_t stop = quoted ? rest.find(year_file_quote) : unquoted_stop(rest);
+      const std::size_t stop = first_control_or(quoted ? year_file_quote : ',', rest);
+      // Of the control bytes only a line end stops a field, and only an unquoted one.
+      if (stop != std::string_view::npos && is_control(rest[stop]) &&
+          (quoted || (rest[stop] != cr && rest[stop] != lf))) {
+        return Outcome::not_a_week_row;
+      }
       const std::string_view run = rest.substr(0, stop);
-      if (run.size() > room || has_control_byte(run)) return Outcome::not_a_week_row;
+      if (run.size() > room) return Outcome::not_a_week_row;
       field.append(run);
       pos_ += run.size();
       if (stop != std::string_view::npos) return Outcome::field;
     }
-  }
-
-  static std::size_t unquoted_stop(std::string_view text) {
-    const auto stop = std::find_if(text.begin(), text.end(),
-                                   [](char c) { return c == ',' || c == cr || c == lf; });
-    return stop == text.end() ? std::string_view::npos
-                              : static_cast<std::size_t>(stop - text.begin());
   }
 
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
@@ -130,20 +147,23 @@ class FieldReader {
 
 }  // namespace
 
-YearFileReading read_year_fields(const PieceSource& next_piece) {
+std::string read_year_fields(const PieceSource& next_piece, YearLines& lines) {
   FieldReader reader(next_piece);
-  YearFileReading reading{YearLines{}, ""};
-  for (int k = 0; k < year_file_line_count; ++k) {
-    std::string& field = (*reading.lines)[static_cast<std::size_t>(k)];
-    const Outcome outcome = reader.next_field(field, k + 1 == year_file_line_count);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k].clear();
+    const Outcome outcome = reader.next_field(lines[k], k + 1 == lines.size());
     if (outcome == Outcome::field) continue;
     const std::string line = std::to_string(k + 1);
-    reading.failure = outcome == Outcome::cut_off
-                          ? "the file ends before line " + line + " is complete"
-                          : "line " + line + " is not a week row";
-    reading.lines.reset();
-    break;
+    return outcome == Outcome::cut_off ? "the file ends before line " + line + " is complete"
+                                       : "line " + line + " is not a week row";
   }
+  return {};
+}
+
+YearFileReading read_year_fields(const PieceSource& next_piece) {
+  YearFileReading reading{YearLines{}, ""};
+  reading.failure = read_year_fields(next_piece, *reading.lines);
+  if (!reading.failure.empty()) reading.lines.reset();
   return reading;
 }
 

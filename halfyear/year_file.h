@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/piece_source.h"
-#include "halfyear/year_file_format.h"
+#include "halfyear/year_lines.h"
 
 namespace almanac {
 
@@ -17,9 +17,13 @@ struct YearFileReading {
   std::string failure;             // why not, otherwise
 };
 
-// Reads the first 24 fields of a file. Pieces are asked for only as far as the 24th field goes:
-// the bytes after its end are never looked at. A field with a control byte in it, or longer than
-// a week row, fails the read: "line 3 is not a week row".
+// Reads the first 24 fields of a file into `lines`, in place, and gives why they are no year's
+// lines ("line 3 is not a week row"), or "" when they are. Pieces are asked for only as far as the
+// 24th field goes: the bytes after its end are never looked at. A field with a control byte in
+// it, or longer than a week row, fails the read.
+std::string read_year_fields(const PieceSource& next_piece, YearLines& lines);
+
+// The same, as the lines or the reason.
 YearFileReading read_year_fields(const PieceSource& next_piece);
 YearFileReading read_year_fields(std::string_view bytes);
 

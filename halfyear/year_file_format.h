@@ -3,7 +3,6 @@
 // quotes (they keep its leading blanks) and ended by CR LF.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,9 +15,6 @@ inline constexpr int year_file_line_count = 24;
 inline constexpr std::size_t year_file_line_width = 74;
 inline constexpr char year_file_quote = '"';
 inline constexpr std::string_view year_file_line_end = "\r\n";
-
-// Lines 1..24 of a year file, held at indexes 0..23.
-using YearLines = std::array<std::string, year_file_line_count>;
 
 // "YEAR" + the last two digits of the class number + ".DAT".
 inline std::string year_file_name(ClassNumber class_number) {

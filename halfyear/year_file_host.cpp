@@ -37,6 +37,7 @@ std::string folder_names(std::span<const std::string> folders) {
 YearLines load_year_file(std::span<const std::string> folders, ClassNumber class_number,
                          const FileOpener& open) {
   const std::string name = year_file_name(class_number);
+  YearLines lines;  // read in place and given back as it is
   for (const std::string& folder : folders) {
     const auto fail = [&](const std::string& why) {
       std::string what = "cannot read " + name;
@@ -50,15 +51,15 @@ YearLines load_year_file(std::span<const std::string> folders, ClassNumber class
       continue;
     }
     if (error) throw fail(error_reason(error));
-    YearFileReading reading = [&] {
+    const std::string failure = [&] {
       try {
-        return read_year_fields(bytes);
-      } catch (const std::system_error& failure) {
-        throw fail(error_reason(failure.code()));
+        return read_year_fields(bytes, lines);
+      } catch (const std::system_error& read_error) {
+        throw fail(error_reason(read_error.code()));
       }
     }();
-    if (!reading.lines) throw fail(reading.failure);
-    return std::move(*reading.lines);
+    if (!failure.empty()) throw fail(failure);
+    return lines;
   }
   throw ConsoleError::file(
       "cannot read " + name + ": " +

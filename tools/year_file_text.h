@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calendar/year_class.h"
-#include "halfyear/year_file_format.h"
+#include "halfyear/year_lines.h"
 
 namespace almanac {
 

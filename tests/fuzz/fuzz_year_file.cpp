@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const almanac::YearFileReading reading = almanac::read_year_fields(bytes);
   if (reading.lines.has_value() == !reading.failure.empty()) std::abort();
   if (reading.lines) {
-    for (const std::string& line : *reading.lines) {
+    for (const almanac::WeekRow& line : *reading.lines) {
       if (line.size() > almanac::year_file_line_width) std::abort();
-      for (const char c : line) {
+      for (const char c : line.text()) {
         if (static_cast<unsigned char>(c) < 32 || c == 127) std::abort();
       }
     }

@@ -76,7 +76,9 @@ TEST(HalfYearPages, EveryYearShowsItsCalendarAndPageTwoCoversPageOne) {
 // The lines are printed as they are, from column 1: whatever a file holds lands on the page.
 TEST(HalfYearPages, PrintTheFileLinesAsTheyAre) {
   YearLines lines;
-  for (std::size_t k = 0; k < lines.size(); ++k) lines[k] = "line " + std::to_string(k + 1);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k] = WeekRow("line " + std::to_string(k + 1));
+  }
   MemoryHost host;
   Console console(host, host);
   draw_half_year_page(console, 2, 2000, lines);

@@ -21,6 +21,7 @@
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
 #include "tests/halfyear/halfyear_run.h"
+#include "tests/halfyear/week_row_printer.h"
 #include "tests/support/polling.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
@@ -48,7 +49,7 @@ Lines joined(std::initializer_list<Lines> parts) {
 
 YearLines as_year_lines(const Lines& lines) {
   YearLines year_lines;
-  std::copy(lines.begin(), lines.end(), year_lines.begin());
+  for (std::size_t k = 0; k < lines.size(); ++k) year_lines[k] = WeekRow(lines[k]);
   return year_lines;
 }
 
@@ -146,6 +147,30 @@ TEST(YearFileReader, TheProgramShowsEachFileOrEndsThroughTheTrap) {
     const ProgramRun answer = run_binary(HALFYEAR_BINARY, "", {"1990"}, folder.path());
     EXPECT_EQ(answer.status, c.failure.empty() ? 0 : 1);
     EXPECT_EQ(answer.err, c.failure.empty() ? "" : run.err);
+  }
+}
+
+// However a file's bytes come, in pieces shorter than a field or longer, each file reads as it
+// does in one piece: a field's search is cut at any byte.
+TEST(YearFileReader, ReadsEachFileAlikeInPiecesOfAnySize) {
+  for (const ReaderCase& c : reader_cases) {
+    if (c.file.empty() || c.file.starts_with("/dev/")) continue;
+    SCOPED_TRACE(c.file);
+    std::ifstream file(fs::path(HALFYEAR_FILES_DIR) / c.file, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const YearFileReading whole = read_year_fields(text);
+    EXPECT_EQ(whole.lines.value_or(YearLines{}), as_year_lines(c.lines));
+    EXPECT_EQ(whole.failure, c.failure);
+    for (std::size_t size = 1; size <= 2 * year_file_line_width; ++size) {
+      std::string_view rest = text;
+      const YearFileReading pieced = read_year_fields([&rest, size] {
+        const std::string_view piece = rest.substr(0, size);
+        rest.remove_prefix(piece.size());
+        return piece;
+      });
+      EXPECT_EQ(pieced.lines, whole.lines) << "pieces of " << size;
+      EXPECT_EQ(pieced.failure, whole.failure) << "pieces of " << size;
+    }
   }
 }
 

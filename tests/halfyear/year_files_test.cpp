@@ -11,6 +11,7 @@
 #include "calendar/year_class.h"
 #include "halfyear/year_file.h"
 #include "tests/halfyear/calendar_oracle.h"
+#include "tests/halfyear/week_row_printer.h"
 #include "tests/support/class_oracle.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
