@@ -198,6 +198,10 @@ void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
       const bool left_to_full = m.almanac && floor && floor->stepped && counts.instructions < 0;
       rows.push_back({instructions, name, number(counts.instructions),
                       left_to_full ? "stepped in a full run" : "", "", "", ""});
+    } else if (!argument_form(m.command)) {
+      // A dialogue draws its title, asks, answers and asks again: the bound is for one answer.
+      rows.push_back({instructions, name, number(counts.instructions),
+                      "static true " + number(floor->instructions), "", "", ""});
     } else {
       rows.push_back(compared(instructions, name, number(counts.instructions),
                               static_cast<double>(counts.instructions),
