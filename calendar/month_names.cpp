@@ -24,6 +24,9 @@ MonthMatch match_month(std::string_view text) {
   const std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 3));
   for (std::size_t i = 0; i < month_names.size(); ++i) {
     const MonthName& name = month_names[i];
+    // Most months differ in the first letter, and a year's digits match none: one look at it
+    // spares the three comparisons (every argument form asks whether a number is a month).
+    if (head.empty() || (head[0] != name.capitalised[0] && head[0] != name.lower[0])) continue;
     if (head == name.capitalised || head == name.lower || head == name.upper) {
       return {Month{static_cast<int>(i) + 1}, name.full};
     }
