@@ -75,8 +75,11 @@ TEST(PageText, FindsTheEdgesOfTheTextInEveryColumn) {
     const std::string letters(static_cast<std::size_t>(std::min(12, 81 - col)), 'A');
     EXPECT_EQ(page_text(screen_of({{3, col, letters}}), true), letters + "\n");
     EXPECT_EQ(page_text(screen_of({{3, 1, "A"}, {3, col, "B"}}), true), "A" + inner + "B\n");
-    EXPECT_EQ(page_text(screen_of({{3, col, "A"}, {3, 80, "B"}}), true),
-              "A" + std::string(static_cast<std::size_t>(79 - col), ' ') + "B\n");
+    // Built by appending: g++ 12 at -O3 warns of an overlap in the operator+ of a literal and
+    // a temporary string, where there is none.
+    std::string to_the_edge = "A";
+    to_the_edge.append(static_cast<std::size_t>(79 - col), ' ').append("B\n");
+    EXPECT_EQ(page_text(screen_of({{3, col, "A"}, {3, 80, "B"}}), true), to_the_edge);
   }
   Screen mixed = screen_of({{4, 41, "X"}});
   for (int col = 1; col <= Screen::cols; ++col) {
