@@ -225,6 +225,8 @@ TEST_F(OnATerminal, ANormalEndWithFieldKeys) {
   session->type("z");
   EXPECT_TRUE(session->wait_for_text("NAME? xz "));
   session->press({"Escape"});
+  // A letter that reaches the probe in the same read as the Escape makes one Alt key with it.
+  EXPECT_TRUE(poll_until([&] { return session->text().find("NAME? xz") == std::string::npos; }));
   session->type("jan");
   session->press({"Enter"});
   EXPECT_TRUE(pane_shows(*session, waits[2]));  // GOT [jan], KEY?
