@@ -7,7 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,7 +117,8 @@ StandardFile StandardFile::duplicate(int fd) {
 int wait_for_exit(pid_t pid, std::chrono::milliseconds within) {
   namespace chr = std::chrono;
   const auto end = chr::steady_clock::now() + within;
-  const int exited = pidfd_open(pid, 0);
+  // Through syscall(): some C library headers of Debian 12 declare pidfd_open without C linkage.
+  const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   int wait_status = 0;
   int status = -1;
   for (;;) {
