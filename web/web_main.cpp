@@ -103,9 +103,9 @@ int run(std::string_view name) {
   PageDisplay display;
   PageKeyboard keyboard(display);
   Console console(display, keyboard);
-  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
-                                 {.keep_screen = [&] { show_last_screen(console); }});
-  if (!end.report.empty()) page_report(end.report.c_str());
+  const RunEnd end =
+      run_trapped([&] { dialogue(console); }, {.keep_screen = [&] { show_last_screen(console); }});
+  if (!end.report.empty()) page_report(message_line(name, end.report, true).c_str());
   return end.status;
 }
 
@@ -146,7 +146,7 @@ PrintedAnswer printed_answer(std::string_view name, std::span<const std::string>
   if (!program.forms) return {2, "no program named " + on_one_line(name, true) + "\n"};
   if (const std::string mistake = operand_count_mistake(*program.forms, operands);
       !mistake.empty()) {
-    return {2, std::string(name) + ": " + on_one_line(mistake, true) + "\n"};
+    return {2, message_line(name, mistake, true) + "\n"};
   }
   const AnswerText answer = answer_text(name, program.answers, operands, true);
   if (answer.status != 0) return {answer.status, answer.report + "\n"};

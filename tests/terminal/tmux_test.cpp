@@ -174,12 +174,14 @@ class OnATerminal : public ::testing::Test {
 
   // The probe in a tmux window with these settings ("LC_ALL=C.UTF-8"). Around it the shell
   // keeps the terminal's modes before and after (stty -g), its pid, stderr and exit status in
-  // files, then waits so that the window stays as the probe left it.
+  // files, then waits so that the window stays as the probe left it. What the shell says of a
+  // probe a signal ended ("Terminated") goes to a file too, and a SIGQUIT leaves no core.
   static std::unique_ptr<TmuxSession> start(const std::string& settings,
                                             const std::string& binary = PROBE_BINARY) {
-    const std::string command =
-        "stty -g > before; " + settings + " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
-        "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
+    const std::string command = "ulimit -c 0; stty -g > before; { " + settings +
+                                " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
+                                "' 2> err; } 2> shell_err; echo $? > status.part; stty -g > after; "
+                                "mv status.part status; read line";
     auto session = std::make_unique<TmuxSession>(command);
     EXPECT_TRUE(session->wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
     return session;
