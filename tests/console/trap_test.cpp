@@ -44,9 +44,8 @@ TEST(Trap, TurnsEachEndIntoAStatusAndALine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     bool kept = false;
-    const RunEnd end = run_trapped(
-        c.dialogue,
-        {.keep_screen = [&] { kept = true; }, .ending_signal = [&] { return c.ending_signal; }});
+    const RunEnd end = run_trapped(c.dialogue, {.keep_screen = [&] { kept = true; },
+                                                .ending_signal = [&] { return c.ending_signal; }});
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.report, c.report);
     EXPECT_EQ(end.signal, c.signal);
@@ -72,17 +71,18 @@ TEST(MessageLine, NamesTheProgramAndShowsNoControls) {
   const Case cases[] = {
       {"1581 is not a year", true, "monthview: 1581 is not a year"},
       {"a\tb\nc\x7f", true, "monthview: a?b?c?"},
-      {"\xc2\x9b" "31mX", true, "monthview: ?31mX"},  // C1 CSI as UTF-8: one character
-      {"\x9b" "31mX", true, "monthview: ?31mX"},      // the 8-bit CSI alone: no character
+      // 0x9B, the 8-bit CSI, in octal: a hex escape would take in the 3 after it.
+      {"\302\23331mX", true, "monthview: ?31mX"},  // C1 CSI as UTF-8: one character
+      {"\23331mX", true, "monthview: ?31mX"},      // the 8-bit CSI alone: no character
       {"\xff\xfe", true, "monthview: ??"},
-      {"ab\xc3", true, "monthview: ab?"},              // cut off at the end
-      {"\xe2\x82x", true, "monthview: ??x"},           // cut off in the middle
+      {"ab\xc3", true, "monthview: ab?"},                    // cut off at the end
+      {"\xe2\x82x", true, "monthview: ??x"},                 // cut off in the middle
       {"\xc0\xaf \xe0\x80\xaf", true, "monthview: ?? ???"},  // overlong forms
-      {"\xed\xa0\x80", true, "monthview: ???"},        // a surrogate
-      {"\xf4\x90\x80\x80", true, "monthview: ????"},   // beyond U+10FFFF
+      {"\xed\xa0\x80", true, "monthview: ???"},              // a surrogate
+      {"\xf4\x90\x80\x80", true, "monthview: ????"},         // beyond U+10FFFF
       {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\x85 \xc2\xa0", true,
        "monthview: \xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\x85 \xc2\xa0"},
-      {"\x9b" "31m \xe9t\xe9", false, "monthview: ?31m \xe9t\xe9"},
+      {"\23331m \xe9t\xe9", false, "monthview: ?31m \xe9t\xe9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

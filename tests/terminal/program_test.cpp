@@ -114,6 +114,33 @@ TEST(Program, ArgumentsOnly) {
   EXPECT_NE(help.out.find("--version"), std::string::npos);
 }
 
+// In a UTF-8 locale an operand's bytes that are no part of a character reach stderr as '?', as
+// its controls do: none of them can reach the terminal.
+TEST(Program, AnOperandShowsInItsMessageWithoutBytesATerminalWouldTakeIn) {
+  struct Case {
+    std::string operand;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"\23331mX", "?31mX"},  // the 8-bit CSI (octal: a hex escape would take in the 3)
+      {"\xff\xfe", "??"},
+      {"ab\xc3", "ab?"},
+      {"\xc3\xa9t\xc3\xa9\x1b[2J", "\xc3\xa9t\xc3\xa9?[2J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ChildPlan plan(PROBE_BINARY, {"--", c.operand});
+    plan.name = "probe";
+    plan.environment = {"LC_ALL=C.UTF-8"};
+    plan.err = StandardFile::piped();
+    ChildProcess child(plan);
+    const std::string err = read_to_end(child.err());
+    EXPECT_EQ(child.wait(test_deadline), 2);
+    EXPECT_EQ(err,
+              "probe: extra operand '" + c.shown + "'\nTry 'probe --help' for more information.\n");
+  }
+}
+
 TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
   struct Case {
     const char* label;
