@@ -29,10 +29,16 @@ namespace {
 // comes before any later n.
 enum class Sent { after_call, at_first_page, never };
 
-// Lets the traced child, stopped at its exec, run on to the end of its n-th system call or to the
-// start of its first write to stdout, whichever comes first; sends it `number` there and lets
-// it go on untraced.
-Sent send_after_call(pid_t pid, int n, int number) {
+// Where a signal is sent: after which of the child's system calls, counted from 1, and which.
+struct Shot {
+  int after_call;
+  int number;
+};
+
+// Lets the traced child, stopped at its exec, run on to the end of the shot's system call or to
+// the start of its first write to stdout, whichever comes first; sends it the signal there and
+// lets it go on untraced.
+Sent send(pid_t pid, Shot shot) {
   int wait_status = 0;
   if (waitpid(pid, &wait_status, 0) != pid || !WIFSTOPPED(wait_status)) return Sent::never;
   ptrace(PTRACE_SETOPTIONS, pid, 0, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
@@ -51,11 +57,11 @@ Sent send_after_call(pid_t pid, int n, int number) {
     if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_write &&
         call.entry.args[0] == STDOUT_FILENO) {
       sent = Sent::at_first_page;
-    } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && ++calls == n) {
+    } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && ++calls == shot.after_call) {
       sent = Sent::after_call;
     }
     if (sent != Sent::never) {
-      kill(pid, number);
+      kill(pid, shot.number);
       ptrace(PTRACE_DETACH, pid, 0, 0);
       return sent;
     }
@@ -64,6 +70,7 @@ Sent send_after_call(pid_t pid, int n, int number) {
 
 // "signal 15", "exit 1", or "still running" after the deadline (when it is killed), with all
 // that came from `output` meanwhile.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the process, then what it writes to
 std::string how_it_ended(pid_t pid, int output, std::string& came) {
   namespace chr = std::chrono;
   const auto end = chr::steady_clock::now() + test_deadline;
@@ -112,7 +119,7 @@ struct PipeRun {
 
 // In a pipe, with no keys: stdin ends once the signal is sent, so that a signal lost ends the run
 // as the end of input instead.
-PipeRun run_in_a_pipe(int n, int number, bool ignored) {
+PipeRun run_in_a_pipe(Shot shot, bool ignored) {
   int in[2];
   int err[2];
   if (pipe(in) != 0 || pipe(err) != 0) return {};
@@ -122,12 +129,12 @@ PipeRun run_in_a_pipe(int n, int number, bool ignored) {
     dup2(nowhere, STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (const int fd : {in[0], in[1], err[0], err[1], nowhere}) close(fd);
-    if (ignored) (void)signal(number, SIG_IGN);
+    if (ignored) (void)signal(shot.number, SIG_IGN);
   });
   close(in[0]);
   close(err[1]);
   PipeRun run;
-  run.sent = send_after_call(pid, n, number);
+  run.sent = send(pid, shot);
   close(in[1]);
   run.ended = how_it_ended(pid, err[0], run.err);
   close(err[0]);
@@ -138,7 +145,7 @@ TEST(SignalAtStart, InAPipeEndsTheRunWhereverItComes) {
   for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("signal " + std::to_string(number) + " after call " + std::to_string(n));
-      const PipeRun run = run_in_a_pipe(n, number, false);
+      const PipeRun run = run_in_a_pipe({n, number}, false);
       ASSERT_NE(run.sent, Sent::never);
       EXPECT_EQ(run.ended, "signal " + std::to_string(number));
       EXPECT_EQ(run.err, "");
@@ -151,7 +158,7 @@ TEST(SignalAtStart, InAPipeEndsTheRunWhereverItComes) {
 TEST(SignalAtStart, IgnoredAtTheStartStaysIgnoredWhereverItComes) {
   for (int n = 1;; ++n) {
     SCOPED_TRACE("after call " + std::to_string(n));
-    const PipeRun run = run_in_a_pipe(n, SIGHUP, true);
+    const PipeRun run = run_in_a_pipe({n, SIGHUP}, true);
     ASSERT_NE(run.sent, Sent::never);
     EXPECT_EQ(run.ended, "exit 1");
     EXPECT_EQ(run.err, "probe: end of input\n");
@@ -187,7 +194,7 @@ TEST(SignalAtStart, OnATerminalEndsTheRunWithTheTerminalRestored) {
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("TERM", "xterm", 1);
       });
-      const Sent sent = send_after_call(pid, n, number);
+      const Sent sent = send(pid, {n, number});
       ASSERT_NE(sent, Sent::never);
       std::string shown;
       const std::string ended = how_it_ended(pid, controller, shown);
