@@ -35,14 +35,14 @@ constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE,
                                   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr std::size_t pipeline_signals = 5;
 
-// The signal's default action, as if it had never been caught. The signal is blocked while its
-// handler runs, so from a handler the action comes as soon as the handler returns.
-void take_default_action(int number) {
+// Puts the signal's default action back, as if it had never been caught; the action it had.
+struct sigaction put_default_back(int number) {
   struct sigaction by_default {};
   sigemptyset(&by_default.sa_mask);
   by_default.sa_handler = SIG_DFL;
-  sigaction(number, &by_default, nullptr);
-  (void)raise(number);  // cannot fail for a valid signal
+  struct sigaction before {};
+  sigaction(number, &by_default, &before);
+  return before;
 }
 
 extern "C" void queue_signal(int number) {
@@ -50,12 +50,16 @@ extern "C" void queue_signal(int number) {
   const int pipe_end = signal_pipe_write;
   const auto byte = static_cast<unsigned char>(number);
   if (pipe_end < 0) {
-    // The watch has gone with the process about to exit.
-    take_default_action(number);
-  } else if (::write(pipe_end, &byte, 1) < 0) {
-    // The pipe is full: enough signals are queued to end the wait already.
+    // The watch has gone with the process about to exit. The signal is blocked while its
+    // handler runs, so its default action comes as soon as the handler returns.
+    put_default_back(number);
+    (void)raise(number);  // cannot fail for a valid signal
+  } else {
+    if (::write(pipe_end, &byte, 1) < 0) {
+      // The pipe is full: enough signals are queued to end the wait already.
+    }
+    signal_arrived = 1;
   }
-  signal_arrived = 1;
   errno = saved_errno;
 }
 
@@ -150,16 +154,11 @@ SignalWatch::~SignalWatch() {
 bool stop_process_group(int stop_signal) {
   // SIGCONT is held back across the stop: a continue shows as a SIGCONT waiting once the kill
   // returns, and is answered as soon as it is let through (queued, while a SignalWatch lives).
-  sigset_t hold_continue;
-  sigemptyset(&hold_continue);
-  sigaddset(&hold_continue, SIGCONT);
+  constexpr int held[] = {SIGCONT};
+  const sigset_t hold_continue = set_of(held);
   sigset_t before;
   sigprocmask(SIG_BLOCK, &hold_continue, &before);
-  struct sigaction stop {};
-  sigemptyset(&stop.sa_mask);
-  stop.sa_handler = SIG_DFL;
-  struct sigaction stop_before {};
-  sigaction(stop_signal, &stop, &stop_before);
+  const struct sigaction stop_before = put_default_back(stop_signal);
   kill(0, stop_signal);  // the signal lands before kill returns: here the process stops
   sigset_t waiting;
   sigpending(&waiting);
@@ -188,12 +187,8 @@ std::optional<int> SignalWatch::next() {
 }
 
 void end_by_signal(int number) {
-  struct sigaction by_default {};
-  sigemptyset(&by_default.sa_mask);
-  by_default.sa_handler = SIG_DFL;
-  struct sigaction before {};
-  sigaction(number, &by_default, &before);
-  if (before.sa_handler == SIG_IGN) return;
+  // A signal the watch found ignored it left so: Ctrl-C typed with SIGINT ignored exits.
+  if (put_default_back(number).sa_handler == SIG_IGN) return;
   (void)raise(number);  // cannot fail for a valid signal
 }
 
