@@ -1,8 +1,10 @@
 // A signal at every point of a run's start. The probe is traced from its exec and sent the signal
-// right after its n-th system call, then let go, for each n up to the first page it writes: its
-// signal pipe, the handlers and the terminal's modes are all set by then. Wherever the signal
-// comes, the run must end as one that comes later ends it: by the signal, with nothing on stderr
-// and the terminal as it was; and a signal ignored at the start must stay ignored throughout.
+// right after the n-th system call from the making of its signal pipe on, then let go, for each
+// n up to the first page it writes: the handlers and the terminal's modes are all set by then.
+// (Before the pipe, nothing is caught or changed yet: a signal there takes its default action.)
+// Wherever the signal comes, the run must end as one that comes later ends it: by the signal, with
+// nothing on stderr and the terminal as it was; and a signal ignored at the start must stay ignored
+// throughout.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -29,7 +31,8 @@ namespace {
 // comes before any later n.
 enum class Sent { after_call, at_first_page, never };
 
-// Where a signal is sent: after which of the child's system calls, counted from 1, and which.
+// Where a signal is sent: after which of the child's system calls, counted from 1 for the one
+// that makes the signal pipe, and which.
 struct Shot {
   int after_call;
   int number;
@@ -43,6 +46,7 @@ Sent send(pid_t pid, Shot shot) {
   if (waitpid(pid, &wait_status, 0) != pid || !WIFSTOPPED(wait_status)) return Sent::never;
   ptrace(PTRACE_SETOPTIONS, pid, 0, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   int passed_on = 0;  // a signal of the child's own, for it to have
+  bool counting = false;
   for (int calls = 0;;) {
     ptrace(PTRACE_SYSCALL, pid, 0, passed_on);
     passed_on = 0;
@@ -53,11 +57,12 @@ Sent send(pid_t pid, Shot shot) {
     }
     __ptrace_syscall_info call{};
     ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
+    const bool entry = call.op == PTRACE_SYSCALL_INFO_ENTRY;
+    if (entry && call.entry.nr == SYS_pipe2) counting = true;
     Sent sent = Sent::never;
-    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_write &&
-        call.entry.args[0] == STDOUT_FILENO) {
+    if (entry && call.entry.nr == SYS_write && call.entry.args[0] == STDOUT_FILENO) {
       sent = Sent::at_first_page;
-    } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && ++calls == shot.after_call) {
+    } else if (counting && call.op == PTRACE_SYSCALL_INFO_EXIT && ++calls == shot.after_call) {
       sent = Sent::after_call;
     }
     if (sent != Sent::never) {
