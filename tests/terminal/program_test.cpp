@@ -239,6 +239,15 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
   }
 }
 
+// A mistake on the command line told to a stderr nobody reads: the status stays the mistake's,
+// not a death by SIGPIPE, as for the dialogue's line above.
+TEST(Program, AMistakeToAStderrNobodyReadsKeepsItsStatus) {
+  ChildPlan plan(PROBE_BINARY, {"--bogus"});
+  plan.name = "probe";
+  plan.err = StandardFile::unread();
+  EXPECT_EQ(ChildProcess(plan).wait(test_deadline), 2);
+}
+
 // With no descriptor left for its signal pipe the probe cannot begin: it says so and fails.
 TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
 #ifdef __SANITIZE_ADDRESS__
