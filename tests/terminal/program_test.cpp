@@ -386,9 +386,17 @@ TEST(Program, ATerminatingSignalEndsTheWaitForAKeyByTheSignal) {
     EXPECT_EQ(how_it_ended(probe.pid()), by_signal(number));
     EXPECT_EQ(probe.finish().err, "");
   }
-  // So does a Ctrl-C among the keys, by SIGINT.
+  // So does a Ctrl-C among the keys, by SIGINT; but where SIGINT was ignored at the start, as
+  // whoever started the program asked, it exits with the status instead.
   Probe probe({}, "nja\x03", true, false);
   EXPECT_EQ(how_it_ended(probe.pid()), by_signal(SIGINT));
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &before);
+  Probe ignoring({}, "nja\x03", true, false);
+  sigaction(SIGINT, &before, nullptr);
+  EXPECT_EQ(how_it_ended(ignoring.pid()), "exit 130");
 }
 
 // What a program prints without a console: all of it, or one line that says what failed.
