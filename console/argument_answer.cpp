@@ -48,10 +48,10 @@ std::string on_one_line(std::string_view text, bool utf8) {
   line.reserve(text.size());
   while (!text.empty()) {
     const auto byte = static_cast<unsigned char>(text[0]);
-    // A control character, or one byte that is no part of a character.
     std::size_t length = utf8 ? utf8_length(text) : 1;
     const bool c1 = utf8 ? length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0
                          : (byte & 0xE0) == 0x80;
+    // A control character is one '?', and so is each byte that is no part of a character.
     if (length == 0 || byte < 32 || byte == 127 || c1) {
       line += '?';
       length = std::max<std::size_t>(length, 1);
