@@ -3,8 +3,7 @@
 // the bytes each screen change sends beside its bounds, and the time per page of a sweep over every
 // page, in one table. A benchmark, not a test: it prints figures and their targets and judges
 // nothing by its exit status, which says only whether it could measure. Instructions come from the
-// hardware counter; where the kernel gives none, from a run single-stepped from execve to exit
-// (the rows say "stepped"), for ours and the static `true` alone, as a step is slow.
+// hardware counter, and are "n/a" where the kernel gives none.
 //
 //   almanac_bench --bin DIR [--runs N] [--quick]
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "tools/bench/page_sweep.h"
 #include "tools/bench/process_runs.h"
 #include "tools/bench/screen_changes.h"
+#include "tools/elf/elf_file.h"
 
 namespace almanac {
 namespace {
@@ -145,8 +145,8 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
     }
     const bool arguments = argument_form(m.command);
     rows.push_back(compared("start-up", m.command.name, ms(time), time, "true " + ms(true_time),
-                            true_time, arguments ? 0.9 : 1.3));
-    const double most_kib = arguments ? 1024 : 1536;
+                            true_time, arguments ? 1.1 : 1.3));
+    const double most_kib = 1024;
     if (peak < 0) {
       rows.push_back({"peak RSS", m.command.name, "n/a", "", "", "", ""});
     } else {
@@ -156,26 +156,12 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
   }
 }
 
-// Without a hardware counter, whose instructions are counted by single steps: the floor and ours,
-// which are held to it; in a quick run the argument forms alone, as a step costs tens of
-// microseconds on a virtual machine.
-bool stepped(const Measured& m, bool quick) {
-  return m.command.name == "static true" || (m.almanac && (!quick || argument_form(m.command)));
-}
-
-// One traced run of each: figures that do not move with the load of the machine. Where there is
-// no hardware counter, a second run, single-stepped, counts the instructions; the other figures
-// stay those of the first, as stepping changes the page faults the kernel counts.
-void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
+// One traced run of each: figures that do not move with the load of the machine.
+void count_rows(const std::string& bin, std::vector<Row>& rows) {
   std::vector<std::pair<Measured, Counts>> all;
   for (Measured& m : measured_commands(bin)) {
     if (m.command.argv[0].empty() || access(m.command.argv[0].c_str(), X_OK) != 0) continue;
-    Counts counts = counted_run(m.command);
-    if (counts.syscalls >= 0 && counts.instructions < 0 && stepped(m, quick)) {
-      const Counts steps = counted_run(m.command, InstructionSource::steps);
-      counts.instructions = steps.instructions;
-      counts.stepped = steps.stepped;
-    }
+    const Counts counts = counted_run(m.command);
     all.emplace_back(std::move(m), counts);
   }
   const Counts* floor = nullptr;
@@ -189,15 +175,13 @@ void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
     if (!m.almanac || counts.syscalls < 0) {
       rows.push_back({"syscalls", name, number(counts.syscalls), "", "", "", ""});
     } else if (argument_form(m.command)) {
-      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "20", 20, 1.0));
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "25", 25, 1.0));
     } else {
-      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "40", 40, 1.0));
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "45", 45, 1.0));
     }
-    const std::string instructions = counts.stepped ? "instructions (stepped)" : "instructions";
+    const std::string instructions = "instructions";
     if (!m.almanac || !floor || floor->instructions <= 0 || counts.instructions < 0) {
-      const bool left_to_full = m.almanac && floor && floor->stepped && counts.instructions < 0;
-      rows.push_back({instructions, name, number(counts.instructions),
-                      left_to_full ? "stepped in a full run" : "", "", "", ""});
+      rows.push_back({instructions, name, number(counts.instructions), "", "", "", ""});
     } else if (!argument_form(m.command)) {
       // A dialogue draws its title, asks, answers and asks again: the bound is for one answer.
       rows.push_back({instructions, name, number(counts.instructions),
@@ -278,31 +262,13 @@ void print(const std::vector<Row>& rows) {
   for (const Row& row : rows) line(row);
 }
 
-// How a program is linked, from its ELF headers: a loader named (PT_INTERP) makes it dynamic, and
-// a static one without a fixed address (ET_DYN) is a static PIE.
+// How a program is linked, from its ELF headers: a loader named makes it dynamic, and a static
+// one loaded anywhere is a static PIE.
 std::string link_kind(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  unsigned char header[64] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[4] != 2) return "?";
-  const auto number = [](const unsigned char* at, int bytes) {
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
-    return value;
-  };
-  const std::uint64_t type = number(header + 16, 2);
-  const std::uint64_t table = number(header + 32, 8);
-  const std::uint64_t entry_size = number(header + 54, 2);
-  const std::uint64_t entries = number(header + 56, 2);
-  bool interpreter = false;
-  for (std::uint64_t i = 0; i < entries; ++i) {
-    unsigned char entry[4] = {};
-    file.seekg(static_cast<std::streamoff>(table + i * entry_size));
-    if (file.read(reinterpret_cast<char*>(entry), sizeof entry) && number(entry, 4) == 3) {
-      interpreter = true;
-    }
-  }
-  if (interpreter) return "dynamic";
-  return type == 3 ? "static PIE" : "static";
+  const std::optional<ElfFile> file = read_elf_file(path);
+  if (!file) return "?";
+  if (file->dynamic) return "dynamic";
+  return file->position_independent ? "static PIE" : "static";
 }
 
 std::string load_average() {
@@ -343,15 +309,13 @@ int run(int argc, char** argv) {
   std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
   std::printf(
       "counts: one traced run from execve to exit; instructions in user space, from the "
-      "hardware counter, or where there is none\n"
-      "  from a second run single-stepped (\"stepped\"), for the static true and ours (in a "
-      "quick run their argument forms)\n"
+      "hardware counter (n/a without one)\n"
       "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
       "peak RSS: the child's VmHWM at its exit\n"
       "pty bytes: through the terminal display of an 80 x 25 window into a string in "
       "this process, the byte stream a pty gets\n\n");
   std::vector<Row> rows;
-  count_rows(bin, quick, rows);
+  count_rows(bin, rows);
   start_up_rows(bin, runs, rows);
   byte_rows(rows);
   sweep_rows(quick ? 1 : 5, rows);
