@@ -1,10 +1,9 @@
-// The traced runs. The child asks to be traced between its fork and its exec (posix_spawn has no
-// step for that) and stops after the exec, before its first instruction. The counted run opens
-// the hardware counter on it there, so that none of the fork is counted, then stops it at each
-// system call, counted at its exit stop, and at a breakpoint on __cxa_throw for its exceptions.
+// The traced runs, from the stop after the child's exec, before its first instruction. The
+// counted run opens the hardware counter on it there, so that none of the fork is counted, then
+// stops it at each system call, counted at its exit stop, and at a breakpoint on __cxa_throw for
+// its exceptions.
 #include "tools/bench/counts.h"
 
-#include <fcntl.h>
 #include <linux/perf_event.h>
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -25,57 +24,14 @@
 #include <vector>
 
 #include "tools/elf/elf_file.h"
-
-extern char** environ;
+#include "tools/spawn/traced_start.h"
 
 namespace almanac {
 namespace {
 
-// A traced child at its stop after the exec; not traced when the system forbids it, and then
-// already ended.
-struct TracedStart {
-  pid_t pid = -1;
-  int wait_status = 0;  // of the first wait
-  bool traced() const { return WIFSTOPPED(wait_status); }
-};
-
 int status_of(int wait_status) {
   if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
   return WIFSIGNALED(wait_status) ? 128 + WTERMSIG(wait_status) : -1;
-}
-
-// The one launcher of a traced run: the keys on standard input from a pipe that closes after
-// them, standard output and error to /dev/null.
-TracedStart start_traced(const Command& command) {
-  int in[2];
-  if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  // The keys are far fewer than a pipe holds, so this write does not wait.
-  if (write(in[1], command.keys.data(), command.keys.size()) !=
-      static_cast<ssize_t>(command.keys.size())) {
-    throw std::runtime_error("writing the keys failed");
-  }
-  close(in[1]);
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  std::vector<char*> argv;
-  for (const std::string& arg : command.argv) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  TracedStart start;
-  start.pid = fork();
-  if (start.pid < 0) throw std::runtime_error("fork failed");
-  if (start.pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    execve(argv[0], argv.data(), environ);
-    _exit(127);
-  }
-  close(in[0]);
-  close(null);
-  if (waitpid(start.pid, &start.wait_status, 0) != start.pid) {
-    throw std::runtime_error("lost " + command.argv[0]);
-  }
-  return start;
 }
 
 // Resumes a traced child, passing on `signal` (0: none), which ptrace takes in its data word.
@@ -109,30 +65,13 @@ long faults_so_far(pid_t pid) {
   return fields.size() == 10 ? fields[7] + fields[9] : 0;
 }
 
-// Where the process's own program is loaded: the start of the first mapping of its file, which
-// need not be the first mapping of all.
-std::uint64_t load_base(pid_t pid) {
-  const std::string proc = "/proc/" + std::to_string(pid);
-  char target[4096];
-  const ssize_t length = readlink((proc + "/exe").c_str(), target, sizeof target - 1);
-  if (length <= 0) return 0;
-  const std::string program(target, static_cast<std::size_t>(length));
-  std::ifstream maps(proc + "/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.size() > program.size() && line.ends_with(" " + program)) {
-      return std::strtoull(line.c_str(), nullptr, 16);
-    }
-  }
-  return 0;
-}
-
 // Where __cxa_throw is in the running child; nothing when the program has none.
 std::optional<std::uint64_t> throw_address(const std::string& path, pid_t pid) {
   const std::optional<ElfFile> file = read_elf_file(path);
   if (!file) return std::nullopt;
   const std::optional<std::uint64_t> address = function_address(*file, "__cxa_throw");
   if (!address || !file->position_independent) return address;
-  const std::uint64_t base = load_base(pid);
+  const std::uint64_t base = program_load_address(pid);
   return base == 0 ? std::nullopt : std::optional(*address + base);
 }
 
@@ -201,7 +140,7 @@ class Breakpoint {
 }  // namespace
 
 Counts counted_run(const Command& command) {
-  const TracedStart start = start_traced(command);
+  const TracedStart start = start_traced(command.argv, command.keys);
   const pid_t pid = start.pid;
   Counts counts;
   if (!start.traced()) {
@@ -253,7 +192,7 @@ Counts counted_run(const Command& command) {
 }
 
 long peak_resident_kib(const Command& command) {
-  const TracedStart start = start_traced(command);
+  const TracedStart start = start_traced(command.argv, command.keys);
   if (!start.traced()) return -1;
   ptrace(PTRACE_SETOPTIONS, start.pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
   long kib = -1;
