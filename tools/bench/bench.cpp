@@ -5,6 +5,9 @@
 // nothing by its exit status, which says only whether it could measure. Instructions come from the
 // hardware counter, and are "n/a" where the kernel gives none.
 //
+// Where the build linked the programs in a link order, their copies linked without it in
+// DIR-unordered are measured too, as figures beside ours.
+//
 //   almanac_bench --bin DIR [--runs N] [--quick]
 #include <unistd.h>
 
@@ -69,21 +72,32 @@ struct Measured {
   std::vector<double> kib;
 };
 
-// Ours first, then the figures they stand against, the floor last.
-std::vector<Measured> measured_commands(const std::string& bin) {
-  const auto ours = [](Command command) { return Measured(std::move(command), true); };
-  const auto theirs = [](Command command) { return Measured(std::move(command), false); };
-  std::vector<Measured> all = {
-      ours({"monthview, keys", {bin + "/monthview"}, "n2000\rjan\rn"}),
-      ours({"monthview 2000 1", {bin + "/monthview", "2000", "1"}, ""}),
-      ours({"halfyear, keys", {bin + "/halfyear"}, "n1990\r n"}),
-      ours({"halfyear 1990", {bin + "/halfyear", "1990"}, ""}),
-      ours({"dayfinder, keys", {bin + "/dayfinder"}, "n1989\rjul\r4\rn"}),
-      ours({"dayfinder 1989 7 4", {bin + "/dayfinder", "1989", "7", "4"}, ""}),
-      theirs({"cal 2000", {"/usr/bin/cal", "2000"}, ""}),
-      theirs({"true", {"/bin/true"}, ""}),
-      theirs({"static true", {ALMANAC_STATIC_TRUE}, ""}),
+// Each run of ours, its programs in `bin`, named with `suffix`.
+std::vector<Command> our_commands(const std::string& bin, const std::string& suffix) {
+  return {
+      {"monthview, keys" + suffix, {bin + "/monthview"}, "n2000\rjan\rn"},
+      {"monthview 2000 1" + suffix, {bin + "/monthview", "2000", "1"}, ""},
+      {"halfyear, keys" + suffix, {bin + "/halfyear"}, "n1990\r n"},
+      {"halfyear 1990" + suffix, {bin + "/halfyear", "1990"}, ""},
+      {"dayfinder, keys" + suffix, {bin + "/dayfinder"}, "n1989\rjul\r4\rn"},
+      {"dayfinder 1989 7 4" + suffix, {bin + "/dayfinder", "1989", "7", "4"}, ""},
   };
+}
+
+// Ours first, then the same programs linked without their order where the build made them
+// (BIN-unordered beside BIN), then the figures they stand against, the floor last.
+std::vector<Measured> measured_commands(const std::string& bin) {
+  std::vector<Measured> all;
+  for (Command& command : our_commands(bin, "")) all.emplace_back(std::move(command), true);
+  const std::string unordered = bin + "-unordered";
+  if (access((unordered + "/monthview").c_str(), X_OK) == 0) {
+    for (Command& command : our_commands(unordered, ", unordered")) {
+      all.emplace_back(std::move(command), false);
+    }
+  }
+  all.emplace_back(Command{"cal 2000", {"/usr/bin/cal", "2000"}, ""}, false);
+  all.emplace_back(Command{"true", {"/bin/true"}, ""}, false);
+  all.emplace_back(Command{"static true", {ALMANAC_STATIC_TRUE}, ""}, false);
   return all;
 }
 
@@ -296,6 +310,7 @@ int run(int argc, char** argv) {
       return 2;
     }
   }
+  while (bin.size() > 1 && bin.back() == '/') bin.pop_back();
   if (bin.empty()) {
     static_cast<void>(std::fputs(usage, stderr));
     return 2;
