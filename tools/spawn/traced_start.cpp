@@ -24,6 +24,7 @@ TracedStart start_traced(const std::vector<std::string>& argv, std::string_view 
   close(in[1]);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   std::vector<char*> pointers;
+  pointers.reserve(argv.size() + 1);
   for (const std::string& arg : argv) pointers.push_back(const_cast<char*>(arg.c_str()));
   pointers.push_back(nullptr);
   TracedStart start;
