@@ -107,7 +107,7 @@ TEST(FdKeyboard, EachProgramInAPipeTakesCrLfLineEndsAsItsEnter) {
   };
   const Case cases[] = {
       {MONTHVIEW_BINARY, "n2000\rfeb\rn"},
-      {HALFYEAR_BINARY, "n1990\r n"},
+      {HALFYEAR_BINARY, "n1990\r y1991\r n"},
       {DAYFINDER_BINARY, "n1989\rjul\r4\rn"},
   };
   for (const Case& c : cases) {
