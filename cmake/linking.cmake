@@ -1,9 +1,8 @@
 # How the three programs are linked: statically by default, as static PIEs where the toolchain
-# makes them. Most of a dynamic program's start-up is the loader placing the C++ runtime and the
-# C library; a static one starts in well under half the time with a third of the memory, and
-# immediate binding (hardening) costs it nothing. A static PIE rather than a plain static
-# program: the plain one registers its unwind tables at start, so its first exception sorts all
-# of them (over a millisecond), while a static PIE finds them through its header as a dynamic
+# makes them. A static program has no loader to place the C++ runtime and the C library at each
+# start, and immediate binding (hardening) has nothing left to bind. A static PIE rather than a
+# plain static program: the plain one registers its unwind tables at start, so its first
+# exception sorts all of them, while a static PIE finds them through its header as a dynamic
 # program does. The programs need nothing a static C library cannot give: no user or host
 # lookups through NSS, no dlopen, no locale loaded (the glyph form is told from the locale's
 # name). A build with sanitizers in its flags links as their run-times need, dynamically. A
@@ -33,10 +32,10 @@ endif()
 # its run touches, so a start running a few hundred functions spread over the whole image makes
 # nearly all of it resident. lld places the functions that cmake/start_up/PROGRAM.order names
 # first and together: those the program's start-ups, answers and dialogues run, as the link_order
-# target records them. That takes over a third off each program's peak memory. A list holds the
-# names of one toolchain (its first lines say which); a program built with another links without
-# it. With warnings as errors, lld's warning for a listed name the program lacks fails the link,
-# so a list gone stale with a renamed or removed function is seen at once:
+# target records them, so the pages a run touches lie together. A list holds the names of one
+# toolchain (its first lines say which); a program built with another links without it. With
+# warnings as errors, lld's warning for a listed name the program lacks fails the link, so a list
+# gone stale with a renamed or removed function is seen at once:
 # `cmake --build build --target link_order` writes the lists again. Each program also has a copy
 # linked without its order, in bin-unordered/ beside bin/, which the bench measures beside it and
 # the recorder runs. GNU ld has no such option (before 2.43): without lld the programs link as
@@ -59,9 +58,8 @@ if(ALMANAC_LINK_ORDER AND almanac_static AND ALMANAC_HAVE_STATIC_PIE)
          "${CMAKE_BUILD_TYPE} ${CMAKE_SYSTEM_PROCESSOR}, ${almanac_libc}, flags '${CMAKE_CXX_FLAGS}'")
 endif()
 
-# Packed relative relocations (DT_RELR): the two thousand relocations a static PIE applies to
-# itself at start, each a 24-byte entry read and applied in turn, become a few hundred words of
-# bitmaps, which costs a tenth of the instructions and of the pages read. The linker must know the
+# Packed relative relocations (DT_RELR): the relocations a static PIE applies to itself at start
+# are held as bitmaps of the words to move, not as a 24-byte entry each. The linker must know the
 # option, and a static PIE's own start-up code must apply them (glibc 2.36), which only a run
 # shows: a C library without it would leave them unapplied and the program would crash.
 # lld 14 knows the option by another name.
@@ -112,8 +110,8 @@ function(almanac_static_link target)
   else()
     target_link_options(${target} PRIVATE -static)
   endif()
-  # The parts of the static libraries that nothing calls are left out: that halves halfyear's
-  # code, and the pages of it the loader's read-ahead makes resident.
+  # The parts of the static libraries that nothing calls are left out, so the image holds only
+  # what a run can reach.
   target_link_options(${target} PRIVATE LINKER:--gc-sections)
   if(almanac_lld)
     # Code and read-only data apart, and a full-length build ID, as GNU ld links.
