@@ -8,7 +8,6 @@
 #include "web/page_meaning.h"
 
 #include <string_view>
-#include <tuple>
 
 #include "console/cp437.h"
 #include "web/json_text.h"
@@ -141,9 +140,14 @@ void read_half_year_page(const Screen& screen, MeaningBuilder& builder) {
 void read_title_screen(MeaningBuilder& builder) {
   builder.whole_rows(1, 3);
   // The title lines first, then the questions and answers, each column top to bottom.
-  for (const auto [first, last, part] : {std::tuple{1, 27, 'a'}, {28, 68, 'b'}, {69, 80, 'c'}}) {
+  struct Column {
+    int first;
+    int last;
+    char part;
+  };
+  for (const Column column : {Column{1, 27, 'a'}, Column{28, 68, 'b'}, Column{69, 80, 'c'}}) {
     for (int row = 4; row <= 20; ++row) {
-      builder.line(row, first, last, "r" + std::to_string(row) + part);
+      builder.line(row, column.first, column.last, "r" + std::to_string(row) + column.part);
     }
   }
   builder.whole_rows(21, Screen::rows);
