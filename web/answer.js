@@ -8,6 +8,69 @@ import { meaning_nodes } from './screen_reader.js';
 
 const decoder = new TextDecoder();
 
+// The calendar's month names (January..December) and the words the address takes for them.
+const month_name = (month) => new Date(Date.UTC(2000, month - 1, 1))
+  .toLocaleString('en', { month: 'long', timeZone: 'UTC' });
+const month_word = (month) => month_name(month).slice(0, 3).toLowerCase();
+const month_named = (name) => [...Array(12).keys()].map((i) => i + 1)
+  .find((month) => month_name(month) === name);
+
+// The answer of one kind (a month, a year, a day) a step before or after, where it lies within
+// the program's years; Date.UTC takes the month or day beyond the end into the next.
+function month_link(year, month, step, years) {
+  const at = new Date(Date.UTC(year, month - 1 + step, 1));
+  const [y, m] = [at.getUTCFullYear(), at.getUTCMonth() + 1];
+  if (y < years[0] || y > years[1]) return null;
+  return { label: `${month_name(m)} ${y}`, operands: [String(y), month_word(m)] };
+}
+
+function year_link(year, years) {
+  if (year < years[0] || year > years[1]) return null;
+  return { label: String(year), operands: [String(year)] };
+}
+
+const two = (number) => String(number).padStart(2, '0');
+function day_link(at, years) {
+  const [y, m, d] = [at.getUTCFullYear(), at.getUTCMonth() + 1, at.getUTCDate()];
+  if (y < years[0] || y > years[1]) return null;
+  return { label: `${month_name(m)} ${d}, ${y}`, operands: [`${y}-${two(m)}-${two(d)}`] };
+}
+
+// What the pages are about: one month table is a month, more are a year's months, and a line
+// as the weekday finder writes it ("July 4 ,1989 is on Tuesday") is a day. 29 February of a
+// common year, which the weekday finder takes, lies between the 28th and 1 March.
+function subject(pages, years) {
+  const tables = pages.flatMap((page) => page.blocks.filter((block) => block.table))
+    .map((block) => block.table);
+  const caption = /^(\S+) (\d+)$/.exec(tables[0]?.caption ?? '');
+  if (tables.length === 1) {
+    const month = caption && month_named(caption[1]);
+    if (!month) return { title: tables[0].caption };
+    const year = Number(caption[2]);
+    return {
+      title: tables[0].caption,
+      previous: month_link(year, month, -1, years),
+      next: month_link(year, month, 1, years),
+    };
+  }
+  if (caption) {
+    const year = Number(caption[2]);
+    return { title: caption[2], previous: year_link(year - 1, years), next: year_link(year + 1, years) };
+  }
+  const line = pages[0]?.blocks[0]?.text ?? '';
+  const date = /^(\S+) (\d+) ,(\d+) is on (\S+)$/.exec(line);
+  const month = date && month_named(date[1]);
+  if (!month) return { title: line };
+  const [year, day] = [Number(date[3]), Number(date[2])];
+  const at = new Date(Date.UTC(year, month - 1, day));
+  const past_end = at.getUTCDate() !== day;
+  return {
+    title: `${month_name(month)} ${day}, ${year}: ${date[4]}`,
+    previous: day_link(new Date(Date.UTC(year, month - 1, day - 1)), years),
+    next: day_link(past_end ? at : new Date(Date.UTC(year, month - 1, day + 1)), years),
+  };
+}
+
 // The answer's address from the operands the module names it by.
 function answer_address(program, operands) {
   return `#${[program, ...operands.map(encodeURIComponent)].join('/')}`;
@@ -51,7 +114,7 @@ export function show_answer(almanac, section, programs, program, operands) {
     packed.push(0);
   }
   let printed = new Uint8Array();
-  let meaning = { subject: { title: '', previous: null, next: null }, pages: [] };
+  let meaning = { years: [0, 0], pages: [] };
   // The module hands the text over through its own object (page_answer in web_main.cpp).
   almanac.almanacAnswer = (bytes, json) => {
     printed = bytes;
@@ -66,7 +129,7 @@ export function show_answer(almanac, section, programs, program, operands) {
   section.querySelector('#answer-meaning').replaceChildren(...(status === 0
     ? meaning.pages.flatMap((page) => meaning_nodes(page.blocks))
     : meaning_nodes([{ text }])));
-  const { previous, next } = meaning.subject;
+  const { title, previous, next } = status === 0 ? subject(meaning.pages, meaning.years) : {};
   section.querySelector('#answer-links').replaceChildren(
     ...(previous ? [answer_link(program, previous, 'prev', 'Before')] : []),
     ...(next ? [answer_link(program, next, 'next', 'After')] : []));
@@ -89,5 +152,5 @@ export function show_answer(almanac, section, programs, program, operands) {
   fit_answer(section);
   if (!fitted) window.addEventListener('resize', () => fit_answer(fitted));
   fitted = section;
-  return { status, title: meaning.subject.title || command };
+  return { status, title: title || command };
 }

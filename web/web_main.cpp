@@ -15,7 +15,6 @@
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/trap.h"
-#include "web/answer_subject.h"
 #include "web/page_meaning.h"
 #include "web/page_programs.h"
 #include "web/web_host.h"
@@ -29,7 +28,8 @@ EM_JS(void, page_report, (const char* text), {
   Module.almanacReport(UTF8ToString(text));
 });
 // What the command line would print for an answer given by address, as its bytes, and what its
-// pages mean, as JSON: {"subject":{...},"pages":[...]} (answer_subject.h, page_meaning.h).
+// pages mean, as JSON: {"years":[1582,2100],"pages":[...]}, with the program's years
+// (page_programs.h) and each page's meaning (page_meaning.h).
 EM_JS(void, page_answer, (const char* text, int size, const char* meaning), {
   Module.almanacAnswer(HEAPU8.slice(text, text + size), UTF8ToString(meaning));
 });
@@ -77,13 +77,11 @@ struct PrintedAnswer {
 };
 
 std::string answer_meaning(const PageProgram& program, std::span<const Screen> pages) {
-  std::vector<PageMeaning> meanings;
-  for (const Screen& page : pages) meanings.push_back(page_meaning(page));
-  std::string json =
-      "{\"subject\":" + subject_json(answer_subject(meanings, program.years)) + ",\"pages\":[";
-  for (const PageMeaning& meaning : meanings) {
+  std::string json = "{\"years\":[" + std::to_string(program.years.first) + "," +
+                     std::to_string(program.years.last) + "],\"pages\":[";
+  for (const Screen& page : pages) {
     if (json.back() != '[') json += ',';
-    json += meaning_json(meaning);
+    json += meaning_json(page_meaning(page));
   }
   return json + "]}";
 }
