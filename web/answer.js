@@ -37,8 +37,7 @@ function day_link(at, years) {
 }
 
 // What the pages are about: one month table is a month, more are a year's months, and a line
-// as the weekday finder writes it ("July 4 ,1989 is on Tuesday") is a day. 29 February of a
-// common year, which the weekday finder takes, lies between the 28th and 1 March.
+// as the weekday finder writes it ("July 4 ,1989 is on Tuesday") is a day.
 function subject(pages, years) {
   const tables = pages.flatMap((page) => page.blocks.filter((block) => block.table))
     .map((block) => block.table);
@@ -62,12 +61,10 @@ function subject(pages, years) {
   const month = date && month_named(date[1]);
   if (!month) return { title: line };
   const [year, day] = [Number(date[3]), Number(date[2])];
-  const at = new Date(Date.UTC(year, month - 1, day));
-  const past_end = at.getUTCDate() !== day;
   return {
     title: `${month_name(month)} ${day}, ${year}: ${date[4]}`,
     previous: day_link(new Date(Date.UTC(year, month - 1, day - 1)), years),
-    next: day_link(past_end ? at : new Date(Date.UTC(year, month - 1, day + 1)), years),
+    next: day_link(new Date(Date.UTC(year, month - 1, day + 1)), years),
   };
 }
 
