@@ -131,7 +131,8 @@ void read_half_year_page(const Screen& screen, MeaningBuilder& builder) {
         }
         if (any) table.weeks.push_back(std::move(week));
       }
-      builder.table("h" + std::to_string(title_row) + "." + std::to_string(block), std::move(table));
+      builder.table("h" + std::to_string(title_row) + "." + std::to_string(block),
+                    std::move(table));
     }
   }
   builder.whole_rows(20, Screen::rows);

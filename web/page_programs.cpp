@@ -76,8 +76,9 @@ std::string programs_json() {
     json += "{\"name\":" + json_string(program.info.name) + ",\"forms\":[";
     for (const ArgumentForm& form : program.info.forms) {
       if (json.back() != '[') json += ',';
-      json += "{\"operands\":" + json_string(form.operands) + ",\"gives\":" +
-              json_string(form.gives) + ",\"example\":" + json_string(form.example) + "}";
+      json += "{\"operands\":" + json_string(form.operands) +
+              ",\"gives\":" + json_string(form.gives) +
+              ",\"example\":" + json_string(form.example) + "}";
     }
     json += "]}";
   }
