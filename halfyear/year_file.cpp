@@ -4,12 +4,7 @@
 // one) ends the read: such a file is damaged, not a calendar to show.
 #include "halfyear/year_file.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace almanac {
@@ -23,45 +18,19 @@ bool is_control(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 
-// The place of the first byte in `text` that is a control byte or `mark`, or npos. Sixteen bytes
-// are compared at a time, side by side (a vector type of GCC and Clang), each lane all ones where
-// it holds such a byte; the last sixteen overlap the ones before, which held none.
+// The place of the first byte in `text` that is a control byte or `mark`, or npos.
 std::size_t first_control_or(char mark, std::string_view text) {
-  using Lanes = unsigned char __attribute__((vector_size(16)));
-  constexpr std::size_t width = sizeof(Lanes);
-  const auto hit_in = [&](std::size_t at) -> std::size_t {
-    Lanes bytes;
-    std::memcpy(&bytes, text.data() + at, width);
-    const auto hits = (bytes < 32) | (bytes == 127) | (bytes == static_cast<unsigned char>(mark));
-    std::array<std::uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &hits, width);
-    // The first lane is the low byte of a half on a little-endian machine, the high one otherwise.
-    const auto first_lane = [](std::uint64_t half) {
-      const int bit = std::endian::native == std::endian::little ? std::countr_zero(half)
-                                                                 : std::countl_zero(half);
-      return static_cast<std::size_t>(bit / 8);
-    };
-    if (halves[0] != 0) return at + first_lane(halves[0]);
-    if (halves[1] != 0) return at + width / 2 + first_lane(halves[1]);
-    return std::string_view::npos;
-  };
-  if (text.size() < width) {
-    const auto hit = std::find_if(text.begin(), text.end(),
-                                  [mark](char c) { return is_control(c) || c == mark; });
-    return hit == text.end() ? std::string_view::npos
-                             : static_cast<std::size_t>(hit - text.begin());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_control(text[i]) || text[i] == mark) return i;
   }
-  for (std::size_t at = 0; at + width < text.size(); at += width) {
-    if (const std::size_t hit = hit_in(at); hit != std::string_view::npos) return hit;
-  }
-  return hit_in(text.size() - width);
+  return std::string_view::npos;
 }
 
 enum class Outcome { field, cut_off, not_a_week_row };
 
 // Reads fields from the pieces of a file as they come, so that no more of a file is read than its
-// first 24 fields need. Bytes move into a field a run at a time, not one by one; a byte is looked
-// at one by one only between fields.
+// first 24 fields need. Bytes move into a field a run at a time; a byte is looked at one by one
+// only between fields.
 class FieldReader {
  public:
   explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
