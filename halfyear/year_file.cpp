@@ -1,7 +1,8 @@
 // The field rules of the year files: blanks before a field are skipped; a quoted field runs to the
 // next quote, an unquoted one to a comma or line end; the file's text ends at its physical end or
-// at the first Ctrl-Z. A field that could be no week row (a control byte in it, or longer than
-// one) ends the read: such a file is damaged, not a calendar to show.
+// at the first Ctrl-Z. A field that could be no week row (a control byte in it, longer than one,
+// or a quoted one with more than blanks after it on its line) ends the read: such a file is
+// damaged, not a calendar to show.
 #include "halfyear/year_file.h"
 
 #include <cstddef>
@@ -30,27 +31,33 @@ enum class Outcome { field, cut_off, not_a_week_row };
 
 // Reads fields from the pieces of a file as they come, so that no more of a file is read than its
 // first 24 fields need. Bytes move into a field a run at a time; a byte is looked at one by one
-// only between fields.
+// only between fields. It keeps count of the line it is on as an editor counts lines: a CR LF, a
+// lone CR and a lone LF each end one.
 class FieldReader {
  public:
   explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
-  // The next field, into `field`. After the last one nothing more is looked at: what follows it
-  // changes no field, and a look could ask for a piece more.
+  // The line the reader is on, from 1.
+  int line() const { return line_; }
+
+  // The next field, into `field`. A quoted field is the whole of its line: after its closing
+  // quote only blanks and tabs may come before the comma, the line end or the end of the text,
+  // so that a stray quote refuses its own line rather than shifting the rest. After the last
+  // field nothing past its line is looked at: what follows changes no field, and a look could
+  // ask for a piece more.
   Outcome next_field(WeekRow& field, bool last) {
     while (at(' ')) ++pos_;
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
     if (quoted) ++pos_;
     const Outcome outcome = take_run(field, quoted);
-    if (outcome != Outcome::field || last) return outcome;
+    if (outcome != Outcome::field) return outcome;
     if (quoted) {
       ++pos_;
       while (at(' ') || at('\t')) ++pos_;
-      // Anything but a comma or a line end stays and starts the next field.
-      if (!at_field_end()) return Outcome::field;
+      if (!at_end() && !at_field_end()) return Outcome::not_a_week_row;
     }
-    close_field();
+    if (!last && !at_end()) close_field();
     return Outcome::field;
   }
 
@@ -101,17 +108,27 @@ class FieldReader {
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
   // CR or LF after it, and then the LFs after that.
   void close_field() {
-    const char closing = piece_[pos_++];
-    if (closing == lf && (at(cr) || at(lf))) ++pos_;
+    const char closing = take_byte();
+    if (closing == lf && (at(cr) || at(lf))) take_byte();
     if (closing != ',') {
-      while (at(lf)) ++pos_;
+      while (at(lf)) take_byte();
     }
+  }
+
+  // Takes the byte at hand, counting the line it ends: an LF right after a CR ends none.
+  char take_byte() {
+    const char byte = piece_[pos_++];
+    if (byte == cr || (byte == lf && previous_ != cr)) ++line_;
+    previous_ = byte;
+    return byte;
   }
 
   const PieceSource& next_piece_;
   std::string_view piece_;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  int line_ = 1;
+  char previous_ = 0;  // the byte taken last by take_byte
 };
 
 }  // namespace
@@ -120,11 +137,13 @@ std::string read_year_fields(const PieceSource& next_piece, YearLines& lines) {
   FieldReader reader(next_piece);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     lines[k].clear();
+    const int line_of_field = reader.line();
     const Outcome outcome = reader.next_field(lines[k], k + 1 == lines.size());
     if (outcome == Outcome::field) continue;
-    const std::string line = std::to_string(k + 1);
-    return outcome == Outcome::cut_off ? "the file ends before line " + line + " is complete"
-                                       : "line " + line + " is not a week row";
+    // A line that is missing is the year's line k + 1; a damaged one is named where it stands.
+    return outcome == Outcome::cut_off
+               ? "the file ends before line " + std::to_string(k + 1) + " is complete"
+               : "line " + std::to_string(line_of_field) + " is not a week row";
   }
   return {};
 }

@@ -92,6 +92,11 @@ const ReaderCase reader_cases[] = {
     {"tab-before-a-field.dat", {}, "line 2 is not a week row"},     // a tab is not skipped
     {"missing-closing-quote.dat", {}, "line 5 is not a week row"},  // runs over the line end
     {"/dev/zero", {}, "line 1 is not a week row"},  // NULs, read no further than that
+    // A line holds one quoted field: a stray quote refuses its own line, named as an editor
+    // counts lines (CR LF once, and the empty line an LF after it leaves).
+    {"doubled-quote-at-a-line-start.dat", {}, "line 3 is not a week row"},
+    {"doubled-quote-at-a-line-end.dat", {}, "line 3 is not a week row"},
+    {"damaged-line-after-an-empty-line.dat", {}, "line 4 is not a week row"},
 };
 
 // Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
@@ -206,6 +211,57 @@ TEST(YearFileReader, RefusesAControlByteInAnyColumn) {
         EXPECT_EQ(read_year_fields("\"" + row + "\"").failure, expected)
             << "byte " << value << " in column " << column + 1 << " amid " << int{around};
       }
+    }
+  }
+}
+
+// The real files with a quote doubled at the start or the end of a line: that line is refused
+// by its number, wherever it stands.
+TEST(YearFileReader, RefusesADoubledQuoteInTheLineItIsOn) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  ASSERT_TRUE(read_year_fields(text).lines);
+  for (const int line : {1, 3, 24}) {
+    std::size_t start = 0;
+    for (int k = 1; k < line; ++k) start = text.find('\n', start) + 1;
+    const std::size_t end = text.find('\r', start);
+    std::string at_start = text;
+    at_start.insert(start, 1, year_file_quote);
+    std::string at_end = text;
+    at_end.insert(end, 1, year_file_quote);
+    const std::string failure = "line " + std::to_string(line) + " is not a week row";
+    EXPECT_EQ(read_year_fields(at_start).failure, failure) << "at the start of line " << line;
+    EXPECT_EQ(read_year_fields(at_end).failure, failure) << "at the end of line " << line;
+  }
+}
+
+// The file's own reads end where the file does, at a multiple of the reads' size as well: blanks
+// alone are no line, and 24 lines that end there are the whole file.
+TEST(YearFileReader, ReadsAFileThatEndsAtAMultipleOfItsReads) {
+  std::string lines;
+  for (const std::string& line : numbered(1, 24)) lines += "\"" + line + "\"\r\n";
+  struct Case {
+    std::string text;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {std::string(4096, ' '), "the file ends before line 1 is complete"},
+      {std::string(14 * 4096, ' '), "the file ends before line 1 is complete"},
+      {std::string(4096 - lines.size(), ' ') + lines, ""},
+      {std::string(2 * 4096 - lines.size(), ' ') + lines, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " bytes");
+    const TempFolder folder;
+    std::ofstream(folder.path() / "YEAR11.DAT", std::ios::binary) << c.text;
+    const std::string folders[] = {folder.path().string()};
+    try {
+      EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
+                as_year_lines(numbered(1, 24)));
+      EXPECT_EQ(c.failure, "");
+    } catch (const ConsoleError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "cannot read YEAR11.DAT in " + folder.path().string() + ": " + c.failure);
     }
   }
 }
