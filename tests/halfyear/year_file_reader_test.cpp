@@ -4,10 +4,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -343,6 +347,80 @@ TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
     EXPECT_EQ(halfyear.wait(test_deadline), 0);
     EXPECT_EQ(out, run_binary(HALFYEAR_BINARY, c.keys, c.args).out);
   }
+}
+
+// Whether the signal waits in the process's pending sets, as /proc shows them.
+bool signal_pending(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) return true;
+    }
+  }
+  return false;
+}
+
+// On a terminal a window change is answered at any wait: while halfyear waits for a FIFO that no
+// one has opened for writing yet, it does not end the wait, and the pages come once the file is
+// written.
+TEST(YearFileReader, AWindowChangeDoesNotEndTheWaitForAFifo) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  const winsize size{25, 80, 0, 0};
+  ASSERT_EQ(ioctl(terminal, TIOCSWINSZ, &size), 0);
+  ChildPlan plan(HALFYEAR_BINARY);
+  plan.name = "halfyear";
+  plan.in = StandardFile::duplicate(terminal);
+  plan.out = StandardFile::duplicate(terminal);
+  plan.err = StandardFile::opened(folder.path() / "err");
+  plan.environment = {"TERM=xterm", "NO_COLOR"};
+  plan.folder = folder.path();
+  ChildProcess halfyear(plan);
+  close(terminal);
+  // What the program draws is taken as it comes, so that its writes never wait on us.
+  std::size_t drawn = 0;
+  const auto drained = [&](const std::function<bool()>& done) {
+    return [&, done] {
+      char bytes[4096];
+      for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) {
+        drawn += static_cast<std::size_t>(got);
+      }
+      return done();
+    };
+  };
+  const auto asleep = [&] { return process_state(halfyear.pid()) == 'S'; };
+  const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+  const auto waiting = [&] { return has_open(halfyear.pid(), fifo) && asleep(); };
+  const auto type = [master](std::string_view keys) {
+    EXPECT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  };
+  ASSERT_TRUE(poll_until(drained([&] { return drawn > 0 && asleep(); })));
+  type("n");
+  type("1990\r");
+  EXPECT_TRUE(poll_until(drained(waiting))) << "halfyear never waited on the FIFO";
+  kill(halfyear.pid(), SIGWINCH);
+  EXPECT_TRUE(poll_until(drained([&] { return !signal_pending(halfyear.pid(), SIGWINCH); })));
+  EXPECT_TRUE(poll_until(drained(waiting)));
+  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0) << "halfyear no longer reads the FIFO";
+  EXPECT_EQ(write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(writer);
+  EXPECT_TRUE(poll_until(drained([&] { return !has_open(halfyear.pid(), fifo) && asleep(); })));
+  type(" n");
+  EXPECT_TRUE(poll_until(drained([&] { return process_ended(halfyear.pid()); })));
+  EXPECT_EQ(halfyear.wait(test_deadline), 0);
+  std::ifstream err(folder.path() / "err");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+  close(master);
 }
 
 // A file that is nowhere names the folders searched as a user reads them; one that cannot be
