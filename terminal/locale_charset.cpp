@@ -78,7 +78,7 @@ std::string_view ctype_locale_name(const char* const* environment) {
   std::array<const char*, 3> values{};
   for (; *environment != nullptr; ++environment) {
     const char* entry = *environment;
-    if (entry[0] != 'L') continue;  // most entries, told at one look
+    if (entry[0] != 'L') continue;  // no name of the three
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (values[i] == nullptr) values[i] = value_in(entry, names[i]);
     }
