@@ -11,8 +11,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -248,11 +248,12 @@ TEST(YearFileReader, ReadsAFileThatEndsAtAMultipleOfItsReads) {
     std::string text;
     std::string failure;
   };
+  constexpr std::size_t read_size = 4096;
   const Case cases[] = {
-      {std::string(4096, ' '), "the file ends before line 1 is complete"},
-      {std::string(14 * 4096, ' '), "the file ends before line 1 is complete"},
-      {std::string(4096 - lines.size(), ' ') + lines, ""},
-      {std::string(2 * 4096 - lines.size(), ' ') + lines, ""},
+      {std::string(read_size, ' '), "the file ends before line 1 is complete"},
+      {std::string(14 * read_size, ' '), "the file ends before line 1 is complete"},
+      {std::string(read_size - lines.size(), ' ') + lines, ""},
+      {std::string(2 * read_size - lines.size(), ' ') + lines, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.text.size()) + " bytes");
@@ -349,10 +350,10 @@ TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
   }
 }
 
-// Whether the signal waits in the process's pending sets, as /proc shows them.
-bool signal_pending(pid_t pid, int signal) {
+// Whether a SIGWINCH waits in the process's pending sets, as /proc shows them.
+bool window_change_pending(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
+  const std::uint64_t bit = std::uint64_t{1} << (SIGWINCH - 1);
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
       if (std::stoull(line.substr(7), nullptr, 16) & bit) return true;
@@ -408,7 +409,7 @@ TEST(YearFileReader, AWindowChangeDoesNotEndTheWaitForAFifo) {
   type("1990\r");
   EXPECT_TRUE(poll_until(drained(waiting))) << "halfyear never waited on the FIFO";
   kill(halfyear.pid(), SIGWINCH);
-  EXPECT_TRUE(poll_until(drained([&] { return !signal_pending(halfyear.pid(), SIGWINCH); })));
+  EXPECT_TRUE(poll_until(drained([&] { return !window_change_pending(halfyear.pid()); })));
   EXPECT_TRUE(poll_until(drained(waiting)));
   const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
   ASSERT_GE(writer, 0) << "halfyear no longer reads the FIFO";
