@@ -1,6 +1,8 @@
-// The character set of the user's locale, as the C library loads it; a locale this machine does
-// not have counts by its name, language[_territory][.charset][@modifier], since the terminal it
-// was set for, not the installed locales, is what shows the glyphs.
+// The character set of a locale, language[_territory][.charset][@modifier]. A name that gives one
+// is answered by it: the C library loads such a locale only in the set its name gives, and a
+// locale this machine does not have counts by its name all the same, since the terminal it was
+// set for, not the installed locales, is what shows the glyphs. A name without one is asked of
+// the C library (setlocale and nl_langinfo), which knows each locale's default set.
 #include "terminal/locale_charset.h"
 
 #include <langinfo.h>
@@ -61,12 +63,14 @@ const char* value_in(const char* entry, std::string_view name) {
   return *entry == '=' ? entry + 1 : nullptr;
 }
 
-// What the name of a locale that cannot be loaded says: the character set after the dot, or for
-// a language_territory without one, UTF-8, the default of every locale made in many years.
-bool name_says_utf8(std::string_view name) {
+// Whether the locale is UTF-8: by the set its name gives; else by the one the C library takes
+// it in once LC_CTYPE is set from `setlocale_name`; else, for a language_territory the C library
+// does not have, UTF-8, the default of every locale made in many years.
+bool utf8_locale(std::string_view name, const char* setlocale_name) {
   const std::string_view before_modifier = name.substr(0, name.find('@'));
   const std::size_t dot = before_modifier.find('.');
   if (dot != std::string_view::npos) return normalized(before_modifier.substr(dot + 1)) == "utf8";
+  if (setlocale(LC_CTYPE, setlocale_name) != nullptr) return nl_langinfo(CODESET) == utf8_codeset;
   return language_territory(name);
 }
 
@@ -95,18 +99,14 @@ std::string_view ctype_locale_name() {
 
 bool locale_name_is_utf8(std::string_view name) {
   if (name.empty()) return false;  // "" would be the environment's locale, not a name
-  const std::string text(name);
-  if (const locale_t loaded = newlocale(LC_CTYPE_MASK, text.c_str(), nullptr)) {
-    const bool utf8 = nl_langinfo_l(CODESET, loaded) == utf8_codeset;
-    freelocale(loaded);
-    return utf8;
-  }
-  return name_says_utf8(name);
+  const std::string previous = setlocale(LC_CTYPE, nullptr);
+  const bool utf8 = utf8_locale(name, std::string(name).c_str());
+  static_cast<void>(setlocale(LC_CTYPE, previous.c_str()));
+  return utf8;
 }
 
 bool locale_is_utf8() {
-  if (setlocale(LC_CTYPE, "") != nullptr) return nl_langinfo(CODESET) == utf8_codeset;
-  return name_says_utf8(ctype_locale_name());
+  return utf8_locale(ctype_locale_name(), "");
 }
 
 }  // namespace almanac

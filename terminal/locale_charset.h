@@ -12,13 +12,14 @@ std::string_view ctype_locale_name();
 // The same from an environment of NAME=value entries, ended by a null pointer.
 std::string_view ctype_locale_name(const char* const* environment);
 
-// Whether a locale of this name uses UTF-8: its character set as the C library loads it where it
-// is installed; where it is not, as its name says: the character set after the dot (UTF-8,
-// utf8), or UTF-8 for a language and territory without one (hi_IN).
+// Whether a locale of this name uses UTF-8: the character set after the dot (UTF-8, utf8), which
+// is the one the C library loads it in where it has it; for a name without one, the C library's
+// default set for it (setlocale and nl_langinfo(CODESET)), or UTF-8 for a language and territory
+// it does not have (hi_IN). The process's LC_CTYPE is left as it was.
 bool locale_name_is_utf8(std::string_view name);
 
-// The same for the user's locale, which the process takes as its LC_CTYPE
-// (setlocale(LC_CTYPE, "")) and keeps.
+// The same for the user's locale; where the C library is asked, the process takes the user's
+// locale as its LC_CTYPE (setlocale(LC_CTYPE, "")) and keeps it.
 bool locale_is_utf8();
 
 }  // namespace almanac
