@@ -108,6 +108,7 @@ class FieldReader {
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
   // CR or LF after it, and then the LFs after that.
   void close_field() {
+    previous_ = 0;
     const char closing = take_byte();
     if (closing == lf && (at(cr) || at(lf))) take_byte();
     if (closing != ',') {
@@ -128,7 +129,7 @@ class FieldReader {
   std::size_t pos_ = 0;
   bool ended_ = false;
   int line_ = 1;
-  char previous_ = 0;  // the byte taken last by take_byte
+  char previous_ = 0;  // the byte taken last by take_byte in this line end
 };
 
 }  // namespace

@@ -237,6 +237,19 @@ TEST(YearFileReader, RefusesADoubledQuoteInTheLineItIsOn) {
     EXPECT_EQ(read_year_fields(at_start).failure, failure) << "at the start of line " << line;
     EXPECT_EQ(read_year_fields(at_end).failure, failure) << "at the end of line " << line;
   }
+  // Each CR LF, lone CR and lone LF before it ends one line, the empty lines among them too.
+  struct Case {
+    std::string text;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"\"01\"\r\"02\"\n\"03\"\"", "line 3 is not a week row"},
+      {"\"01\"\r\n\n\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\n\r\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\n\n\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\r\n\"02\"\r\n\"03\" x", "line 3 is not a week row"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_year_fields(c.text).failure, c.failure) << c.text;
 }
 
 // The file's own reads end where the file does, at a multiple of the reads' size as well: blanks
