@@ -86,7 +86,9 @@ void record(const std::vector<std::string>& argv, const std::string& keys) {
     const std::optional<std::string> name =
         WSTOPSIG(status) == SIGTRAP ? take_hit(start.pid, entries) : std::nullopt;
     if (name) {
-      std::cout << *name << '\n';
+      // A compiler's clone (NAME.isra.0, NAME.part.1, ...) is local to each object that has one,
+      // and the linker cannot tell which copy a list means: such names stay out of the lists.
+      if (name->find('.') == std::string::npos) std::cout << *name << '\n';
     } else {
       pass_on = WSTOPSIG(status);
     }
