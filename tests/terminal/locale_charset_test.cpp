@@ -99,10 +99,13 @@ TEST(LocaleCharset, TellsANameThatIsNotInstalledByItsCharacterSet) {
     bool utf8;
   };
   const Case cases[] = {
-      {"xx_XX.UTF-8", true}, {"de_AT.utf8", true},   {"de_DE.UTF-8@euro", true},
-      {"C", false},          {"POSIX", false},       {"de_DE.ISO-8859-1", false},
-      {"german", false},     {"ja_JP.eucJP", false}, {"ru_RU.KOI8-R", false},
-      {"zz_ZZ", true},       {"C.UTF-8", true},      {"", false},
+      {"xx_XX.UTF-8", true},      {"de_AT.utf8", true},
+      {"de_DE.UTF-8@euro", true}, {"C", false},
+      {"POSIX", false},           {"de_DE.ISO-8859-1", false},
+      {"german", false},          {"ja_JP.eucJP", false},
+      {"ru_RU.KOI8-R", false},    {"zz_ZZ", true},
+      {"C.UTF-8", true},          {"", false},
+      {"en_US.UTF-89", false},
   };
   for (const Case& c : cases) EXPECT_EQ(locale_name_is_utf8(c.name), c.utf8) << c.name;
 }
