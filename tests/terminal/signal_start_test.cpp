@@ -11,6 +11,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "tests/support/polling.h"
@@ -104,10 +106,18 @@ std::string how_it_ended(pid_t pid, int output, std::string& came) {
   return "still running";
 }
 
-// Starts the probe traced, with the standard files set by `arrange` in the child.
+// The signals that end a run: in a pipeline the first five, on a terminal all of them.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+constexpr std::span<const int> pipeline_signals = std::span(ending_signals).first(5);
+
+// Starts the probe traced, with the standard files set by `arrange` in the child. A signal whose
+// default action dumps core (SIGQUIT) leaves none.
 pid_t start_traced(const std::function<void()>& arrange) {
   const pid_t pid = fork();
   if (pid == 0) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     arrange();
     ptrace(PTRACE_TRACEME, 0, 0, 0);
     execl(PROBE_BINARY, "probe", nullptr);
@@ -147,7 +157,7 @@ PipeRun run_in_a_pipe(Shot shot, bool ignored) {
 }
 
 TEST(SignalAtStart, InAPipeEndsTheRunWhereverItComes) {
-  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+  for (const int number : pipeline_signals) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("signal " + std::to_string(number) + " after call " + std::to_string(n));
       const PipeRun run = run_in_a_pipe({n, number}, false);
@@ -179,7 +189,7 @@ bool same_modes(const termios& a, const termios& b) {
 // On a terminal of 80 x 25, which the test holds open so that its modes outlast the run: raw mode
 // is set as part of the start, and must be undone wherever the signal comes.
 TEST(SignalAtStart, OnATerminalEndsTheRunWithTheTerminalRestored) {
-  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGUSR1}) {
+  for (const int number : ending_signals) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("signal " + std::to_string(number) + " after call " + std::to_string(n));
       winsize size{};
