@@ -58,7 +58,11 @@ Sent send(pid_t pid, Shot shot) {
       continue;
     }
     __ptrace_syscall_info call{};
-    ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call) <= 0) {
+      // A kernel before Linux 5.3 cannot say which call it is: no point can be found.
+      kill(pid, SIGKILL);
+      return Sent::never;
+    }
     const bool entry = call.op == PTRACE_SYSCALL_INFO_ENTRY;
     if (entry && call.entry.nr == SYS_pipe2) counting = true;
     Sent sent = Sent::never;
@@ -119,7 +123,7 @@ pid_t start_traced(const std::function<void()>& arrange) {
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     arrange();
-    ptrace(PTRACE_TRACEME, 0, 0, 0);
+    if (ptrace(PTRACE_TRACEME, 0, 0, 0) != 0) _exit(126);  // not to be run untraced
     execl(PROBE_BINARY, "probe", nullptr);
     _exit(127);
   }
