@@ -7,10 +7,9 @@
 
 #include <langinfo.h>
 #include <locale.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <string>
 
 namespace almanac {
@@ -54,15 +53,6 @@ std::string normalized(std::string_view charset) {
   return folded;
 }
 
-// The value of an environment entry NAME=value for this name; nullptr when it is not one.
-const char* value_in(const char* entry, std::string_view name) {
-  // A shorter entry stops at its terminator, which is no name's character.
-  for (const char c : name) {
-    if (*entry++ != c) return nullptr;
-  }
-  return *entry == '=' ? entry + 1 : nullptr;
-}
-
 // Whether the locale is UTF-8: by the set its name gives; else by the one the C library takes
 // it in once LC_CTYPE is set from `setlocale_name`; else, for a language_territory the C library
 // does not have, UTF-8, the default of every locale made in many years.
@@ -76,25 +66,13 @@ bool utf8_locale(std::string_view name, const char* setlocale_name) {
 
 }  // namespace
 
-std::string_view ctype_locale_name(const char* const* environment) {
-  // A name's first entry counts, as it does for getenv.
-  constexpr std::array<std::string_view, 3> names = {"LC_ALL", "LC_CTYPE", "LANG"};
-  std::array<const char*, 3> values{};
-  for (; *environment != nullptr; ++environment) {
-    const char* entry = *environment;
-    if (entry[0] != 'L') continue;  // no name of the three
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (values[i] == nullptr) values[i] = value_in(entry, names[i]);
-    }
-  }
-  for (const char* value : values) {
+std::string_view ctype_locale_name() {
+  // The C library's order: the first of these set to a name that is not empty.
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return value;
   }
   return "C";
-}
-
-std::string_view ctype_locale_name() {
-  return ctype_locale_name(environ);
 }
 
 bool locale_name_is_utf8(std::string_view name) {

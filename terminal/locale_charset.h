@@ -9,8 +9,6 @@ namespace almanac {
 // The locale of LC_CTYPE: the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, as
 // the C library takes them; "C" when none is.
 std::string_view ctype_locale_name();
-// The same from an environment of NAME=value entries, ended by a null pointer.
-std::string_view ctype_locale_name(const char* const* environment);
 
 // Whether a locale of this name uses UTF-8: the character set after the dot (UTF-8, utf8), which
 // is the one the C library loads it in where it has it; for a name without one, the C library's
