@@ -21,6 +21,8 @@ struct ProgramInfo {
   std::string_view summary;               // one line for --help
   std::span<const ArgumentForm> forms{};  // none: the program takes no operands
   std::string_view operand_notes{};       // what the operands may be, for --help
+  bool three_months = false;              // takes -3: the months before and after as well
+  bool marks_today = false;               // takes --color: today's day number marked
 };
 
 // What is wrong with a count of operands that no form takes, as the command line words it:

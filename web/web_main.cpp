@@ -21,14 +21,14 @@
 #include "console/trap.h"
 #include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
-#include "dayfinder/dayfinder_forms.h"
+#include "dayfinder/dayfinder_info.h"
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
-#include "halfyear/halfyear_forms.h"
+#include "halfyear/halfyear_info.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
-#include "monthview/monthview_forms.h"
+#include "monthview/monthview_info.h"
 #include "web/embedded_files.h"
 #include "web/web_host.h"
 
@@ -109,26 +109,26 @@ int run(std::string_view name) {
   return end.status;
 }
 
-// A program's forms table, paired with its answers on the page's clock and files.
+// A program's info, paired with its answers on the page's clock and files.
 struct PageAnswers {
-  const ProgramInfo* forms = nullptr;
-  AnswerForms answers;
+  const ProgramInfo* info = nullptr;
+  Answerer answers;
 };
 
 PageAnswers page_answers_named(std::string_view name) {
   if (name == "monthview") {
-    return {&monthview_forms, [](std::span<const std::string> operands) {
-              return monthview_answer(operands, today_on_page());
+    return {&monthview_info, [](const AnswerRequest& request) {
+              return monthview_answer(request.operands, today_on_page());
             }};
   }
   if (name == "halfyear") {
-    return {&halfyear_forms, [](std::span<const std::string> operands) {
-              return halfyear_answer(operands, today_on_page(), embedded_year_lines);
+    return {&halfyear_info, [](const AnswerRequest& request) {
+              return halfyear_answer(request.operands, today_on_page(), embedded_year_lines);
             }};
   }
   if (name == "dayfinder") {
-    return {&dayfinder_forms, [](std::span<const std::string> operands) {
-              return dayfinder_answer(operands, today_on_page());
+    return {&dayfinder_info, [](const AnswerRequest& request) {
+              return dayfinder_answer(request.operands, today_on_page());
             }};
   }
   return {};
@@ -143,12 +143,12 @@ struct PrintedAnswer {
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
   const PageAnswers program = page_answers_named(name);
-  if (!program.forms) return {2, "no program named " + on_one_line(name, true) + "\n"};
-  if (const std::string mistake = operand_count_mistake(*program.forms, operands);
+  if (!program.info) return {2, "no program named " + on_one_line(name, true) + "\n"};
+  if (const std::string mistake = operand_count_mistake(*program.info, operands);
       !mistake.empty()) {
     return {2, std::string(name) + ": " + on_one_line(mistake, true) + "\n"};
   }
-  const AnswerText answer = answer_text(name, program.answers, operands, true);
+  const AnswerText answer = answer_text(name, program.answers, {operands}, true);
   if (answer.status != 0) return {answer.status, answer.report + "\n"};
   return {0, answer.text};
 }

@@ -1,5 +1,5 @@
-// halfyear's forms, read by --help and by the page's answers by address.
-#include "halfyear/halfyear_forms.h"
+// halfyear's program info, read by --help and by the page's answers by address.
+#include "halfyear/halfyear_info.h"
 
 namespace almanac {
 namespace {
@@ -7,15 +7,17 @@ namespace {
 constexpr ArgumentForm forms[] = {
     {"YEAR", "the two pages, January to June first", "1990"},
     {"today|now", "the same for today's year", "now"},
+    {"tomorrow|yesterday", "the same for that day's year", "tomorrow"},
 };
 
 }  // namespace
 
-constexpr ProgramInfo halfyear_forms{
+constexpr ProgramInfo halfyear_info{
     .name = "halfyear",
     .summary = "shows a year from 1583 to 2100 on two pages of six months",
     .forms = forms,
     .operand_notes = "Today is the date on the local clock (TZ).",
+    .marks_today = true,
 };
 
 }  // namespace almanac
