@@ -7,7 +7,6 @@ namespace {
 constexpr ArgumentForm forms[] = {
     {"YEAR", "the two pages, January to June first", "1990"},
     {"today|now", "the same for today's year", "now"},
-    {"tomorrow|yesterday", "the same for that day's year", "tomorrow"},
 };
 
 }  // namespace
@@ -16,7 +15,9 @@ constexpr ProgramInfo halfyear_info{
     .name = "halfyear",
     .summary = "shows a year from 1583 to 2100 on two pages of six months",
     .forms = forms,
-    .operand_notes = "Today is the date on the local clock (TZ).",
+    .operand_notes =
+        "Today is the date on the local clock (TZ); tomorrow and yesterday are taken\n"
+        "as today is, for the day after it and before it.",
     .marks_today = true,
 };
 

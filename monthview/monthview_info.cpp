@@ -8,11 +8,10 @@ constexpr ArgumentForm forms[] = {
     {"YEAR MONTH", "the month page", "2000 feb"},
     {"MONTH YEAR", "the same", "feb 2000"},
     {"YYYY-MM", "the same", "2000-02"},
-    {"YYYY-MM-DD", "the page of the month holding the date", "2000-02-15"},
-    {"MONTH", "that month of this year, MONTH as a name", "jan"},
+    {"YYYY-MM-DD", "the month holding the date", "2000-02-15"},
+    {"MONTH", "that month of this year", "jan"},
     {"YEAR", "the twelve month pages, January first", "1582"},
     {"today|now", "the month holding today", "now"},
-    {"tomorrow|yesterday", "the month holding that day", "tomorrow"},
 };
 
 }  // namespace
@@ -24,8 +23,9 @@ constexpr ProgramInfo monthview_info{
     .operand_notes =
         "MONTH is a name, of which the first three letters count (feb, Feb, FEB),\n"
         "or a number from 1 to 12; alone, only a name is a month, as a number alone\n"
-        "is a year. Today is the date on the local clock (TZ); before 15 October 1582\n"
-        "it is taken in the Julian calendar, as the pages of those years are.",
+        "is a year. Today is the date on the local clock (TZ), taken in the Julian\n"
+        "calendar before 15 October 1582 as the pages of those years are; tomorrow\n"
+        "and yesterday are taken as today is, for the day after it and before it.",
     .three_months = true,
     .marks_today = true,
 };

@@ -80,19 +80,19 @@ std::string help_text(const ProgramInfo& info) {
   text +=
       "\nOptions:\n";
   if (info.three_months) {
-    text += "  -3             the month before and the month after too (this month without\n"
-            "                 OPERANDS); a year alone is refused\n";
+    text += "  -3              the month before and the month after too; without OPERANDS,\n"
+            "                  this month and its two neighbours; a year alone is refused\n";
   }
   if (info.marks_today) {
     text += "  --color[=WHEN]  today's day number in reverse video: WHEN is auto (the\n"
-            "                 default: on a terminal, unless NO_COLOR or TERM=dumb), always\n"
-            "                 (--color alone) or never\n";
+            "                  default: on a terminal, unless NO_COLOR is set or TERM is\n"
+            "                  dumb), always (--color alone) or never\n";
   }
   text +=
-      "  -h, --help     show this help and exit\n"
-      "  -V, --version  show the version and exit\n"
+      "  -h, --help      show this help and exit\n"
+      "  -V, --version   show the version and exit\n"
       "\nEnvironment:\n"
-      "  NO_COLOR       set and not empty: the screens in the terminal's own colours\n"
+      "  NO_COLOR        set and not empty: the screens in the terminal's own colours\n"
       "\nExit status:\n"
       "  0    the answer was shown, or the questions ended with no\n"
       "  1    an answer was refused, or the program could not go on; stderr says why\n"

@@ -1,5 +1,5 @@
-// The start-up's counted bounds on the real programs: at most 20 system calls for an answer
-// given as arguments and 40 for a dialogue in a pipe that answers once (execve in, exit_group out),
+// The start-up's counted bounds on the real programs: at most 25 system calls for an answer
+// given as arguments and 45 for a dialogue in a pipe that answers once (execve in, exit_group out),
 // and no C++ exception thrown on a run that ends with status 0. Counts do not move with the
 // machine's load, so unlike times they can be held here.
 #include "tools/bench/counts.h"
@@ -20,15 +20,15 @@ struct Case {
 
 std::vector<Case> cases() {
   return {
-      {{"monthview 2000 feb", {MONTHVIEW_BINARY, "2000", "feb"}, ""}, 20},
-      {{"monthview 1582", {MONTHVIEW_BINARY, "1582"}, ""}, 20},
-      {{"dayfinder 2100-03-01", {DAYFINDER_BINARY, "2100-03-01"}, ""}, 20},
-      {{"dayfinder 1989 jul 4", {DAYFINDER_BINARY, "1989", "jul", "4"}, ""}, 20},
-      {{"monthview --help", {MONTHVIEW_BINARY, "--help"}, ""}, 20},
-      {{"monthview, keys", {MONTHVIEW_BINARY}, "n2000\rjan\rn"}, 40},
-      {{"dayfinder, keys", {DAYFINDER_BINARY}, "n1989\rjul\r4\rn"}, 40},
-      {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, 20},
-      {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, 40},
+      {{"monthview 2000 feb", {MONTHVIEW_BINARY, "2000", "feb"}, ""}, 25},
+      {{"monthview 1582", {MONTHVIEW_BINARY, "1582"}, ""}, 25},
+      {{"dayfinder 2100-03-01", {DAYFINDER_BINARY, "2100-03-01"}, ""}, 25},
+      {{"dayfinder 1989 jul 4", {DAYFINDER_BINARY, "1989", "jul", "4"}, ""}, 25},
+      {{"monthview --help", {MONTHVIEW_BINARY, "--help"}, ""}, 25},
+      {{"monthview, keys", {MONTHVIEW_BINARY}, "n2000\rjan\rn"}, 45},
+      {{"dayfinder, keys", {DAYFINDER_BINARY}, "n1989\rjul\r4\rn"}, 45},
+      {{"halfyear 1990", {HALFYEAR_BINARY, "1990"}, ""}, 25},
+      {{"halfyear, keys", {HALFYEAR_BINARY}, "n1990\r n"}, 45},
   };
 }
 

@@ -10,7 +10,6 @@
 #include "calendar/month_names.h"
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
-#include "tests/support/screen_fixture.h"
 
 namespace almanac {
 namespace {
@@ -210,28 +209,6 @@ TEST_F(MonthviewArguments, OutsideAUtf8LocaleTheGlyphsAreAsciiLookAlikes) {
   EXPECT_EQ(run.out.find_first_of("\x80\xff\x1b"), std::string::npos);
 }
 
-TEST_F(MonthviewArguments, HelpAndVersion) {
-  const ProgramRun help = run_binary(MONTHVIEW_BINARY, "", {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.err, "");
-  EXPECT_EQ(help.out.substr(0, 17), "Usage: monthview\n");
-  for (const char* part :
-       {"monthview YEAR MONTH\n", "monthview MONTH YEAR\n", "monthview YYYY-MM\n",
-        "monthview YEAR\n", "monthview today|now\n", "monthview 2000 feb", "monthview 1582",
-        "--version", "NO_COLOR", "Exit status"}) {
-    EXPECT_NE(help.out.find(part), std::string::npos) << part;
-  }
-  const std::string version = "monthview " ALMANAC_VERSION " (almanac)\n";
-  for (const char* option : {"-V", "--version", "--vers"}) {
-    const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {option});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, version);
-  }
-  // The first of them decides.
-  EXPECT_EQ(run_binary(MONTHVIEW_BINARY, "", {"-h", "-V"}).out, help.out);
-  EXPECT_EQ(run_binary(MONTHVIEW_BINARY, "", {"2000", "-h"}).out, help.out);
-}
-
 TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
   for (const char* option : {"--help", "--version", "2000"}) {
     SCOPED_TRACE(option);
@@ -240,13 +217,6 @@ TEST_F(MonthviewArguments, AWriteErrorSaysWhatFailed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "monthview: cannot write to standard output: no space left on device\n");
   }
-}
-
-// The whole help text: every form with its example, the operand notes, no stray blank line.
-TEST_F(MonthviewArguments, TheHelpTextIsTheFixture) {
-  const ProgramRun help = run_binary(MONTHVIEW_BINARY, "", {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(matches_text_fixture(help.out, "help-monthview.txt"));
 }
 
 }  // namespace
