@@ -72,6 +72,38 @@ TEST(MonthviewToday, OutsideTheYearsIsRefusedNamingTheDateAsThePagesWould) {
   }
 }
 
+// A month name alone is that month of the clock's year, a number alone stays a year; -3 without
+// operands is this month and its neighbours.
+TEST(MonthviewToday, AMonthAloneAndMinusThreeGoByTheClock) {
+  struct Case {
+    std::vector<std::string> operands;
+    bool three_months;
+    CivilDate clock;
+    std::vector<std::vector<std::string>> same;
+  };
+  const Case cases[] = {
+      {{"jan"}, false, {2027, Month{1}, 3}, {{"2027", "jan"}}},
+      {{"December"}, false, {2027, Month{1}, 3}, {{"2027", "dec"}}},
+      {{"OCT"}, false, {1582, Month{12}, 1}, {{"1582", "oct"}}},
+      {{}, true, {2027, Month{1}, 3}, {{"2026", "dec"}, {"2027", "jan"}, {"2027", "feb"}}},
+      {{}, true, {2100, Month{12}, 31}, {{"2100", "nov"}, {"2100", "dec"}}},
+      {{"feb"}, true, {2027, Month{1}, 3}, {{"2027", "jan"}, {"2027", "feb"}, {"2027", "mar"}}},
+      {{"tomorrow"}, true, {2026, Month{12}, 31}, {{"2026", "dec"}, {"2027", "jan"}, {"2027", "feb"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.operands.size()) + " " + date_text(c.clock));
+    const ArgumentAnswer given = monthview_answer(c.operands, c.clock, c.three_months);
+    EXPECT_EQ(given.refusal, "");
+    std::vector<Screen> expected;
+    for (const std::vector<std::string>& same : c.same) {
+      const std::vector<Screen> pages = answer(same).pages;
+      expected.insert(expected.end(), pages.begin(), pages.end());
+    }
+    EXPECT_EQ(given.pages, expected);
+  }
+  EXPECT_EQ(answer({"2"}, {2027, Month{1}, 3}).refusal, "2 is not a year from 1582 to 2100");
+}
+
 // Today's cell: the day number alone on its page, on the month page that holds it; none on the
 // pages of other months.
 TEST(MonthviewToday, FindsTodaysCellOnItsPage) {
