@@ -14,14 +14,14 @@ namespace almanac {
 namespace {
 
 // Where today's day number stands on the pages of a year: each page holds two rows of three
-// months, each month's week rows 22 columns wide, 28 apart, under its title and header.
+// months, each month's week rows 22 columns wide, 26 apart, under its title and header.
 std::optional<CellRun> today_cell(std::span<const Screen> pages, float year, CivilDate today) {
   if (static_cast<float>(today.year) != year) return std::nullopt;
   const int index = today.month.number() - 1;
   const auto page = static_cast<std::size_t>(index / 6);
   if (page >= pages.size()) return std::nullopt;
   const int first_row = index % 6 < 3 ? 5 : 14;
-  const int first_col = 1 + 28 * (index % 3);
+  const int first_col = 1 + 26 * (index % 3);
   std::optional<CellRun> cell = find_number(pages[page], today.day, {first_row, first_col},
                                             {first_row + 5, first_col + 21});
   if (cell) cell->page = page;

@@ -101,12 +101,19 @@ TEST_P(EveryMonthDate, IsTheDialoguesLine) {
 
 INSTANTIATE_TEST_SUITE_P(Months, EveryMonthDate, ::testing::Range(1, 13));
 
-TEST_F(DayfinderArguments, AMonthNameFirstStandsForMonthDayYear) {
+// A month name first stands for MONTH DAY YEAR; between a number of one or two digits and one of
+// four, for DAY MONTH YEAR; a date may have one digit of the month or the day.
+TEST_F(DayfinderArguments, OtherOrdersAreYearMonthDay) {
   const std::string july_4 = run_binary(DAYFINDER_BINARY, "", {"1989", "jul", "4"}).out;
   ASSERT_EQ(july_4, "July 4 ,1989 is on Tuesday\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"jul", "4", "1989"},
                                                {"JULY", "4", "1989"},
-                                               {" Jul", "4", "1989"}}) {
+                                               {" Jul", "4", "1989"},
+                                               {"4", "jul", "1989"},
+                                               {"04", "July", "1989"},
+                                               {"1989-7-4"},
+                                               {"1989-07-4"},
+                                               {"1989-7-04"}}) {
     SCOPED_TRACE(joined(args));
     const ProgramRun run = run_binary(DAYFINDER_BINARY, "", args);
     EXPECT_EQ(run.status, 0);
@@ -132,6 +139,10 @@ TEST_F(DayfinderArguments, RefusesWhatTheDialogueRefuses) {
       {{"", "jul", "4"}, "dayfinder: '' is not a year of four digits\n"},
       // A month number first keeps the order YEAR MONTH DAY.
       {{"7", "4", "1989"}, "dayfinder: 7 is not a year of four digits\n"},
+      // DAY MONTH YEAR only with one or two digits first and four last.
+      {{"4", "jul", "89"}, "dayfinder: 4 is not a year of four digits\n"},
+      {{"004", "jul", "1989"}, "dayfinder: 004 is not a year of four digits\n"},
+      {{"31", "feb", "2000"}, "dayfinder: 31 is not a day of February 2000\n"},
       {{"jul", "4", "1582"}, "dayfinder: 1582 is not a year from 1583 to 2100\n"},
       {{"jul", "32", "1989"}, "dayfinder: 32 is not a day of July 1989\n"},
       {{"feb", "29", "1900"}, "dayfinder: 29 is not a day of February 1900\n"},
