@@ -184,5 +184,33 @@ TEST_F(OnAFakeClock, TheDaysBesideTodayCrossTheYearEnd) {
   }
 }
 
+// --color=always marks today in a pipe too, on the page that holds it and nowhere else.
+TEST_F(OnAFakeClock, AlwaysMarksTodayInAPipe) {
+  const std::string on = "\x1b[7m";
+  const std::string off = "\x1b[27m";
+  const std::string moment = "@2027-01-03 12:00:00";
+  const std::string january = run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out;
+  const std::string marked_january =
+      january.substr(0, january.find("\u2551 3 ") + 4) + on + "3" + off +
+      january.substr(january.find("\u2551 3 ") + 5);
+  EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color=always", "now"}).out, marked_january);
+  EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color", "2027", "jan"}).out, marked_january);
+  EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color=always", "2027", "feb"}).out,
+            run_binary(MONTHVIEW_BINARY, "", {"2027", "feb"}).out);
+  const std::string three = at_moment(moment, MONTHVIEW_DYNAMIC, {"--color=always", "-3"}).out;
+  EXPECT_EQ(three, run_binary(MONTHVIEW_BINARY, "", {"2026", "dec"}).out + "\n" + marked_january +
+                       "\n" + run_binary(MONTHVIEW_BINARY, "", {"2027", "feb"}).out);
+  for (const char* when : {"--color=never", "--color=auto"}) {
+    EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {when, "now"}).out, january) << when;
+  }
+  const std::string year = run_binary(HALFYEAR_BINARY, "", {"2027"}).out;
+  const std::string marked_year =
+      year.substr(0, year.find("\n 3 ") + 2) + on + "3" + off + year.substr(year.find("\n 3 ") + 3);
+  EXPECT_EQ(at_moment(moment, HALFYEAR_DYNAMIC, {"--color=always", "2027"}, YEAR_FILE_DIR).out,
+            marked_year);
+  // dayfinder shows no month page: it takes no --color.
+  EXPECT_EQ(at_moment(moment, DAYFINDER_DYNAMIC, {"--color", "now"}).status, 2);
+}
+
 }  // namespace
 }  // namespace almanac
