@@ -48,8 +48,8 @@ std::optional<CivilDate> named_day(std::string_view operand, CivilDate clock) {
   using namespace std::chrono;
   const std::optional<int> offset = day_offset(operand);
   if (!offset) return std::nullopt;
-  const sys_days day = sys_days{year{clock.year} / clock.month.number() / clock.day} +
-                       days{*offset};
+  const sys_days day =
+      sys_days{year{clock.year} / clock.month.number() / clock.day} + days{*offset};
   if (day < sys_days{1582y / October / 15}) return julian_date(day);
   const year_month_day date{day};
   return CivilDate{static_cast<int>(date.year()),

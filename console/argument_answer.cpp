@@ -25,8 +25,8 @@ ArgumentAnswer refusal(std::string_view argument, std::string_view why) {
   return {{}, (argument.empty() ? "''" : std::string(argument)) + " " + std::string(why)};
 }
 
-AnswerText answer_text(std::string_view name, const Answerer& answers,
-                       const AnswerRequest& request, bool utf8) {
+AnswerText answer_text(std::string_view name, const Answerer& answers, const AnswerRequest& request,
+                       bool utf8) {
   const std::string program(name);
   try {
     const ArgumentAnswer answer = answers(request);

@@ -16,7 +16,7 @@ namespace almanac {
 
 struct ArgumentAnswer {
   std::vector<Screen> pages;
-  std::string refusal;  // empty when the answer was accepted
+  std::string refusal;             // empty when the answer was accepted
   std::optional<CellRun> today{};  // today's day number, on a month page that shows it
 };
 
@@ -40,8 +40,8 @@ struct AnswerText {
 // The answer to the request, as the command line prints it; `name` names the program in the
 // line of a refusal. A year file that cannot be read, say, is a report of its own. Today's day
 // number is marked only when the request asks for it.
-AnswerText answer_text(std::string_view name, const Answerer& answers,
-                       const AnswerRequest& request, bool utf8);
+AnswerText answer_text(std::string_view name, const Answerer& answers, const AnswerRequest& request,
+                       bool utf8);
 
 // A text as a message shows it, on one line whatever it holds, and with nothing a terminal would
 // act on: each control character as '?', the C1 ones too (U+0080..U+009F in UTF-8; outside it

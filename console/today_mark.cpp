@@ -72,8 +72,8 @@ std::optional<CellRun> find_number(const Screen& screen, int number, Position to
       if (!alone) continue;
       bool same = true;
       for (std::size_t i = 0; i < digits.size() && same; ++i) {
-        same = screen.at(row, col + static_cast<int>(i)).code ==
-               static_cast<std::uint8_t>(digits[i]);
+        same =
+            screen.at(row, col + static_cast<int>(i)).code == static_cast<std::uint8_t>(digits[i]);
       }
       if (same) return CellRun{0, row, col, col + width - 1};
     }

@@ -22,8 +22,8 @@ std::optional<CellRun> today_cell(std::span<const Screen> pages, float year, Civ
   if (page >= pages.size()) return std::nullopt;
   const int first_row = index % 6 < 3 ? 5 : 14;
   const int first_col = 1 + 26 * (index % 3);
-  std::optional<CellRun> cell = find_number(pages[page], today.day, {first_row, first_col},
-                                            {first_row + 5, first_col + 21});
+  std::optional<CellRun> cell =
+      find_number(pages[page], today.day, {first_row, first_col}, {first_row + 5, first_col + 21});
   if (cell) cell->page = page;
   return cell;
 }

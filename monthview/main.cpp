@@ -7,9 +7,8 @@
 
 int main(int argc, char** argv) {
   using namespace almanac;
-  return run_program(monthview_info, argc, argv, monthview_dialogue,
-                     [](const AnswerRequest& request) {
-                       return monthview_answer(request.operands, local_date_for(request),
-                                               request.three_months);
-                     });
+  return run_program(
+      monthview_info, argc, argv, monthview_dialogue, [](const AnswerRequest& request) {
+        return monthview_answer(request.operands, local_date_for(request), request.three_months);
+      });
 }

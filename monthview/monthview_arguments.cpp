@@ -84,9 +84,8 @@ MonthAnswers month_answers(std::span<const std::string> operands, CivilDate cloc
 bool shows_day(const YearPattern& pattern, Month month, int day) {
   const bool reform_year = pattern.kind == YearPattern::Kind::reform_year;
   if (reform_year && month == october) return (day >= 1 && day <= 4) || (day >= 15 && day <= 31);
-  const std::optional<MonthLayout> layout = reform_year
-                                                ? find_reform_layout(month)
-                                                : find_month_layout(pattern.class_number, month);
+  const std::optional<MonthLayout> layout =
+      reform_year ? find_reform_layout(month) : find_month_layout(pattern.class_number, month);
   return layout && day >= 1 && day <= layout->day_count;
 }
 
@@ -145,8 +144,8 @@ ArgumentAnswer monthview_answer(std::span<const std::string> operands, CivilDate
     const MonthMatch month = match_month_argument(text_field(*given.month));
     if (!month.month) return refused(*given.month, month_refusal);
     if (given.day && !shows_day(pattern, *month.month, day_number(*given.day))) {
-      return refused(*given.day, "is not a day of " + std::string(month.full_name) + " " +
-                                     given.year);
+      return refused(*given.day,
+                     "is not a day of " + std::string(month.full_name) + " " + given.year);
     }
     pages.push_back({*year, month});
     if (three_months) pages = with_neighbours(pages.front());

@@ -77,16 +77,17 @@ std::string help_text(const ProgramInfo& info) {
         "character in it (Tab, DEL) stays in it, where a typed one is ignored, and it\n"
         "may be longer than the 255 characters a typed answer holds.\n";
   }
-  text +=
-      "\nOptions:\n";
+  text += "\nOptions:\n";
   if (info.three_months) {
-    text += "  -3              the month before and the month after too; without OPERANDS,\n"
-            "                  this month and its two neighbours; a year alone is refused\n";
+    text +=
+        "  -3              the month before and the month after too; without OPERANDS,\n"
+        "                  this month and its two neighbours; a year alone is refused\n";
   }
   if (info.marks_today) {
-    text += "  --color[=WHEN]  today's day number in reverse video: WHEN is auto (the\n"
-            "                  default: on a terminal, unless NO_COLOR is set or TERM is\n"
-            "                  dumb), always (--color alone) or never\n";
+    text +=
+        "  --color[=WHEN]  today's day number in reverse video: WHEN is auto (the\n"
+        "                  default: on a terminal, unless NO_COLOR is set or TERM is\n"
+        "                  dumb), always (--color alone) or never\n";
   }
   text +=
       "  -h, --help      show this help and exit\n"

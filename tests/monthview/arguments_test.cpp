@@ -116,7 +116,9 @@ TEST_F(MonthviewArguments, AcceptsWhatTheDialogueAcceptsAndNothingMore) {
       {{"2000-02-30"}, 1, "monthview: 2000-02-30: 30 is not a day of February 2000\n"},
       {{"2100-02-29"}, 1, "monthview: 2100-02-29: 29 is not a day of February 2100\n"},
       {{"2000-02-00"}, 1, "monthview: 2000-02-00: 00 is not a day of February 2000\n"},
-      {{"2000-13-01"}, 1, "monthview: 2000-13-01: 13 is not a month name or a number from 1 to 12\n"},
+      {{"2000-13-01"},
+       1,
+       "monthview: 2000-13-01: 13 is not a month name or a number from 1 to 12\n"},
       // The ten days the reform dropped are no days of October 1582.
       {{"1582-10-05"}, 1, "monthview: 1582-10-05: 05 is not a day of October 1582\n"},
       {{"1582-10-14"}, 1, "monthview: 1582-10-14: 14 is not a day of October 1582\n"},
@@ -247,8 +249,8 @@ TEST_F(MonthviewArguments, AMessageShowsControlCharactersAsQuestionMarks) {
 // Texts that are no YYYY-MM keep the reading of a year alone: the number they start with.
 TEST_F(MonthviewArguments, TextsThatAreNoYearAndMonthAreAYear) {
   const std::string year_2000 = run_binary(MONTHVIEW_BINARY, "", {"2000"}).out;
-  for (const char* text : {"2000-02x", "2000-", "2000-123", "2000-+2", "2000-02-", "2000-02-123",
-                           "2000-02-1x"}) {
+  for (const char* text :
+       {"2000-02x", "2000-", "2000-123", "2000-+2", "2000-02-", "2000-02-123", "2000-02-1x"}) {
     SCOPED_TRACE(text);
     const ProgramRun run = run_binary(MONTHVIEW_BINARY, "", {text});
     EXPECT_EQ(run.status, 0);

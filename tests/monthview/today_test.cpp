@@ -55,11 +55,13 @@ TEST(MonthviewToday, OutsideTheYearsIsRefusedNamingTheDateAsThePagesWould) {
   };
   const Case cases[] = {
       {{"today"}, {2101, Month{1}, 1}, "today (2101-01-01): 2101 is not a year from 1582 to 2100"},
-      {{"tomorrow"}, {2100, Month{12}, 31},
+      {{"tomorrow"},
+       {2100, Month{12}, 31},
        "tomorrow (2101-01-01): 2101 is not a year from 1582 to 2100"},
       // Gregorian 1582-01-10 is Julian 1581-12-31.
       {{"NOW"}, {1582, Month{1}, 10}, "NOW (1581-12-31): 1581 is not a year from 1582 to 2100"},
-      {{"yesterday"}, {1582, Month{1}, 11},
+      {{"yesterday"},
+       {1582, Month{1}, 11},
        "yesterday (1581-12-31): 1581 is not a year from 1582 to 2100"},
       // A month alone is this year's.
       {{"jan"}, {2101, Month{3}, 1}, "today (2101-03-01): 2101 is not a year from 1582 to 2100"},
@@ -88,7 +90,10 @@ TEST(MonthviewToday, AMonthAloneAndMinusThreeGoByTheClock) {
       {{}, true, {2027, Month{1}, 3}, {{"2026", "dec"}, {"2027", "jan"}, {"2027", "feb"}}},
       {{}, true, {2100, Month{12}, 31}, {{"2100", "nov"}, {"2100", "dec"}}},
       {{"feb"}, true, {2027, Month{1}, 3}, {{"2027", "jan"}, {"2027", "feb"}, {"2027", "mar"}}},
-      {{"tomorrow"}, true, {2026, Month{12}, 31}, {{"2026", "dec"}, {"2027", "jan"}, {"2027", "feb"}}},
+      {{"tomorrow"},
+       true,
+       {2026, Month{12}, 31},
+       {{"2026", "dec"}, {"2027", "jan"}, {"2027", "feb"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.operands.size()) + " " + date_text(c.clock));
@@ -117,7 +122,7 @@ TEST(MonthviewToday, FindsTodaysCellOnItsPage) {
   const Case cases[] = {
       {{"2027", "jan"}, {2027, Month{1}, 3}, {0, 10, 22, 22}},
       {{"now"}, {2027, Month{1}, 31}, {0, 14, 22, 23}},
-      {{"2027"}, {2027, Month{2}, 1}, {1, 9, 27, 27}},            // a Monday, on page 2
+      {{"2027"}, {2027, Month{2}, 1}, {1, 9, 27, 27}},           // a Monday, on page 2
       {{"1582", "oct"}, {1582, Month{10}, 15}, {0, 9, 47, 48}},  // after the 4th on its row
       {{"1582", "oct"}, {1582, Month{10}, 14}, {0, 9, 42, 42}},  // Julian 4 October
   };

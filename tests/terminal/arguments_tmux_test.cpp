@@ -93,11 +93,17 @@ std::string marked(std::string text, const std::string& before, const std::strin
 
 // What a program on a clock set to 2027-01-03 sends to the pane, after the echo of the Enter;
 // waited for until it is as long as `expected`.
-std::string sent_on_the_pane(const std::string& settings, const char* binary,
-                             const std::string& args, const std::string& expected) {
-  const TmuxSession session("read go; cd '" YEAR_FILE_DIR "'; " + settings +
+// A run on the pane: environment settings, the program and its arguments.
+struct PaneRun {
+  std::string settings;
+  const char* binary;
+  std::string args;
+};
+
+std::string sent_on_the_pane(const PaneRun& run, const std::string& expected) {
+  const TmuxSession session("read go; cd '" YEAR_FILE_DIR "'; " + run.settings +
                             " TZ=UTC LC_ALL=C.UTF-8 faketime -f '@2027-01-03 12:00:00' '" +
-                            binary + "' " + args +
+                            run.binary + "' " + run.args +
                             "; echo $? > \"$OLDPWD/status.part\"; "
                             "mv \"$OLDPWD/status.part\" \"$OLDPWD/status\"; read line");
   session.record_output("sent");
@@ -128,26 +134,28 @@ TEST_F(TodayOnATerminal, TodaysDayNumberIsInReverseVideo) {
   // 3 January 2027 is the first Sunday: the second week row begins with it.
   const std::string marked_january = "\r\n" + with_crlf(marked(january, "\u2551 ", "3"));
   const std::string marked_year = "\r\n" + with_crlf(marked(year, "\n ", "3"));
-  EXPECT_EQ(sent_on_the_pane("", MONTHVIEW_DYNAMIC, "now", marked_january), marked_january);
-  EXPECT_EQ(sent_on_the_pane("", MONTHVIEW_DYNAMIC, "2027 jan", marked_january), marked_january);
-  EXPECT_EQ(sent_on_the_pane("", HALFYEAR_DYNAMIC, "today", marked_year), marked_year);
+  EXPECT_EQ(sent_on_the_pane({"", MONTHVIEW_DYNAMIC, "now"}, marked_january), marked_january);
+  EXPECT_EQ(sent_on_the_pane({"", MONTHVIEW_DYNAMIC, "2027 jan"}, marked_january), marked_january);
+  EXPECT_EQ(sent_on_the_pane({"", HALFYEAR_DYNAMIC, "today"}, marked_year), marked_year);
 }
 
 // Where colour is not wanted the pane gets the pipe's bytes exactly.
 TEST_F(TodayOnATerminal, WithoutColourThePaneGetsThePipesBytes) {
-  const std::string january = "\r\n" + with_crlf(run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out);
+  const std::string january =
+      "\r\n" + with_crlf(run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out);
   const std::string year = "\r\n" + with_crlf(run_binary(HALFYEAR_BINARY, "", {"2027"}).out);
-  EXPECT_EQ(sent_on_the_pane("", MONTHVIEW_DYNAMIC, "--color=never now", january), january);
-  EXPECT_EQ(sent_on_the_pane("NO_COLOR=1", MONTHVIEW_DYNAMIC, "now", january), january);
-  EXPECT_EQ(sent_on_the_pane("TERM=dumb", MONTHVIEW_DYNAMIC, "now", january), january);
-  EXPECT_EQ(sent_on_the_pane("", MONTHVIEW_DYNAMIC, "now | cat", january), january);
-  EXPECT_EQ(sent_on_the_pane("NO_COLOR=1", HALFYEAR_DYNAMIC, "now", year), year);
+  EXPECT_EQ(sent_on_the_pane({"", MONTHVIEW_DYNAMIC, "--color=never now"}, january), january);
+  EXPECT_EQ(sent_on_the_pane({"NO_COLOR=1", MONTHVIEW_DYNAMIC, "now"}, january), january);
+  EXPECT_EQ(sent_on_the_pane({"TERM=dumb", MONTHVIEW_DYNAMIC, "now"}, january), january);
+  EXPECT_EQ(sent_on_the_pane({"", MONTHVIEW_DYNAMIC, "now | cat"}, january), january);
+  EXPECT_EQ(sent_on_the_pane({"NO_COLOR=1", HALFYEAR_DYNAMIC, "now"}, year), year);
   // NO_COLOR set but empty still marks it, and so does --color (always) on a dumb terminal.
-  const std::string marked_january = "\r\n" + with_crlf(marked(
-      run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out, "\u2551 ", "3"));
-  EXPECT_EQ(sent_on_the_pane("NO_COLOR=", MONTHVIEW_DYNAMIC, "now", marked_january),
+  const std::string marked_january =
+      "\r\n" +
+      with_crlf(marked(run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out, "\u2551 ", "3"));
+  EXPECT_EQ(sent_on_the_pane({"NO_COLOR=", MONTHVIEW_DYNAMIC, "now"}, marked_january),
             marked_january);
-  EXPECT_EQ(sent_on_the_pane("TERM=dumb", MONTHVIEW_DYNAMIC, "--color now", marked_january),
+  EXPECT_EQ(sent_on_the_pane({"TERM=dumb", MONTHVIEW_DYNAMIC, "--color now"}, marked_january),
             marked_january);
 }
 

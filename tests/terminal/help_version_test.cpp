@@ -43,10 +43,11 @@ TEST_F(HelpAndVersion, TheHelpTextIsTheFixture) {
 
 TEST_F(HelpAndVersion, TheVersionIsInTheGnuForm) {
   for (const Program& program : programs) {
-    const std::string version = program.name + " (almanac) " ALMANAC_VERSION
-                                               "\n"
-                                               "Copyright (C) the almanac authors\n"
-                                               "License MIT <https://opensource.org/licenses/MIT>.\n";
+    const std::string version = program.name +
+                                " (almanac) " ALMANAC_VERSION
+                                "\n"
+                                "Copyright (C) the almanac authors\n"
+                                "License MIT <https://opensource.org/licenses/MIT>.\n";
     for (const char* option : {"-V", "--version", "--vers"}) {
       SCOPED_TRACE(program.name + " " + option);
       const ProgramRun run = run_binary(program.binary, "", {option});

@@ -144,9 +144,15 @@ TEST_F(OnAFakeClock, BeforeTheReformTheDateIsJulian) {
       {"@1582-10-10 12:00:00", MONTHVIEW_DYNAMIC, "now", {"1582", "sep"}, ""},
       {"@1582-10-14 12:00:00", MONTHVIEW_DYNAMIC, "today", {"1582", "oct"}, ""},
       {"@1582-10-15 12:00:00", MONTHVIEW_DYNAMIC, "today", {"1582", "oct"}, ""},
-      {"@1582-01-10 12:00:00", MONTHVIEW_DYNAMIC, "today", {},
+      {"@1582-01-10 12:00:00",
+       MONTHVIEW_DYNAMIC,
+       "today",
+       {},
        "monthview: today (1581-12-31): 1581 is not a year from 1582 to 2100\n"},
-      {"@1582-10-10 12:00:00", DAYFINDER_DYNAMIC, "today", {},
+      {"@1582-10-10 12:00:00",
+       DAYFINDER_DYNAMIC,
+       "today",
+       {},
        "dayfinder: today (1582-09-30): 1582 is not a year from 1583 to 2100\n"},
   };
   for (const Case& c : cases) {
@@ -190,9 +196,8 @@ TEST_F(OnAFakeClock, AlwaysMarksTodayInAPipe) {
   const std::string off = "\x1b[27m";
   const std::string moment = "@2027-01-03 12:00:00";
   const std::string january = run_binary(MONTHVIEW_BINARY, "", {"2027", "jan"}).out;
-  const std::string marked_january =
-      january.substr(0, january.find("\u2551 3 ") + 4) + on + "3" + off +
-      january.substr(january.find("\u2551 3 ") + 5);
+  const std::string marked_january = january.substr(0, january.find("\u2551 3 ") + 4) + on + "3" +
+                                     off + january.substr(january.find("\u2551 3 ") + 5);
   EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color=always", "now"}).out, marked_january);
   EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color", "2027", "jan"}).out, marked_january);
   EXPECT_EQ(at_moment(moment, MONTHVIEW_DYNAMIC, {"--color=always", "2027", "feb"}).out,
