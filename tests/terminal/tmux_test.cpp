@@ -21,7 +21,7 @@
 #include "tests/support/polling.h"
 #include "tests/terminal/probe_dialogue.h"
 #include "tests/terminal/tmux_session.h"
-#include "tests/terminal/vt_model.h"
+#include "tests/support/vt_model.h"
 
 namespace almanac {
 namespace {
