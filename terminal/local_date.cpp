@@ -32,7 +32,8 @@ CivilDate local_date() {
 }
 
 CivilDate local_date_for(const AnswerRequest& request) {
-  constexpr CivilDate unread{1970, Month{1}, 1};
+  // A date before every program's years: no answer reads it, and no page shows it to mark.
+  constexpr CivilDate unread{0, Month{1}, 1};
   bool needed = request.three_months;
   for (const std::string& operand : request.operands) {
     if (names_today(operand)) needed = true;

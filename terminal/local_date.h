@@ -13,7 +13,8 @@ CivilDate local_date();
 
 // The date the argument forms take: the clock's only when the answer may need it (an operand
 // for a day or a month alone, -3, or today to be marked), as reading the time zone would add
-// seven system calls to every answer; otherwise a fixed date, which no answer reads.
+// seven system calls to every answer; otherwise a fixed date, which no answer reads. A clock
+// that fails when only the mark needs it leaves the answer unmarked.
 CivilDate local_date_for(const AnswerRequest& request);
 
 }  // namespace almanac
