@@ -38,20 +38,39 @@ TEST(TodayMark, FindsANumberOnlyWhereItStandsAlone) {
   EXPECT_FALSE(find_number(screen, 3, {4, 1}, {25, 80}).has_value());
 }
 
+// Two pages' text, one empty line between.
+std::string two_pages(std::string first, const std::string& second) {
+  first += '\n';
+  first += second;
+  return first;
+}
+
+// The text of numbers_page, with `cell` standing for the 31.
+std::string page_with(const std::string& side, std::string_view cell) {
+  std::string text = "   TITLE\n";
+  text += side;
+  text += ' ';
+  text += cell;
+  text += "  3  13 ";
+  text += side;
+  text += '\n';
+  return text;
+}
+
 TEST(TodayMark, MarksTheCellInTheTrimmedTextOfItsPage) {
   const std::vector<Screen> pages = {numbers_page(), numbers_page()};
   const CellRun run{1, 3, 7, 8};  // the 31 of the second page
   for (const bool utf8 : {true, false}) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "ASCII");
     const std::string side = utf8 ? "\u2551" : "|";
-    const std::string page = "   TITLE\n" + side + " 31  3  13 " + side + "\n";
-    const std::string marked = "   TITLE\n" + side + " \x1b[7m31\x1b[27m  3  13 " + side + "\n";
-    ASSERT_EQ(pages_text(pages, utf8), page + "\n" + page);
-    EXPECT_EQ(marked_pages_text(pages, utf8, run), page + "\n" + marked);
-    EXPECT_EQ(marked_pages_text(pages, utf8, {0, 3, 7, 8}), marked + "\n" + page);
+    const std::string page = page_with(side, "31");
+    const std::string marked = page_with(side, "\x1b[7m31\x1b[27m");
+    ASSERT_EQ(pages_text(pages, utf8), two_pages(page, page));
+    EXPECT_EQ(marked_pages_text(pages, utf8, run), two_pages(page, marked));
+    EXPECT_EQ(marked_pages_text(pages, utf8, {0, 3, 7, 8}), two_pages(marked, page));
     // A run on no page, or on blank cells, leaves the text as it is.
-    EXPECT_EQ(marked_pages_text(pages, utf8, {2, 3, 7, 8}), page + "\n" + page);
-    EXPECT_EQ(marked_pages_text(pages, utf8, {0, 9, 7, 8}), page + "\n" + page);
+    EXPECT_EQ(marked_pages_text(pages, utf8, {2, 3, 7, 8}), two_pages(page, page));
+    EXPECT_EQ(marked_pages_text(pages, utf8, {0, 9, 7, 8}), two_pages(page, page));
   }
 }
 
