@@ -30,6 +30,10 @@ const typed = [];
 let waiting = null;  // the program's pending wait for bytes, when there is one
 let stopping = false;  // the page ends the running program: it gets no more keys
 let reader = null;  // what a screen reader hears of the screens
+let running = null;  // the running program: its name and the promise of its end
+// Until the page has followed its first address, keys are kept for the program it starts: a
+// visitor may type before the module has loaded.
+let starting_up = true;
 
 function take_bytes(size, timeout_ms) {
   return new Promise((resolve) => {
@@ -50,9 +54,10 @@ function take_bytes(size, timeout_ms) {
   });
 }
 
-// Hands bytes to the running program; nothing when none runs.
+// Hands bytes to the running program, or keeps them for the one the page is starting; nothing
+// when none runs.
 function send(bytes) {
-  if (!running || stopping || bytes.length === 0) return;
+  if (!(running || starting_up) || stopping || bytes.length === 0) return;
   typed.push(bytes);
   reader?.keys(bytes);
   if (waiting) waiting();
@@ -74,10 +79,22 @@ const terminal = new Terminal({
   cursorBlink: false,
   theme,
 });
+// The page came with the program's first screen as cells of its own: the terminal opens over
+// them, and they go once it has drawn the program's own first screen in their place.
+const first_screen_cells = document.getElementById('first-screen');
 terminal.open(document.getElementById('terminal'));
 choose_renderer(terminal);
 const encoder = new TextEncoder();
 terminal.onData((data) => send(encoder.encode(data)));
+// Tab and Shift+Tab move the focus on through the page, as everywhere else: the programs take
+// no Tab, and the terminal is no trap.
+terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+// Keys go to the terminal from the start, kept until the program runs. On a phone the focus
+// would open its keyboard over the screen: a tap there does that.
+const focus_terminal = () => {
+  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
+};
+focus_terminal();
 attach_touch_keys(document.getElementById('touch'), send);
 reader = screen_reader(terminal, document.getElementById('screen-text'));
 
@@ -109,9 +126,11 @@ const almanac = await createAlmanac({
   almanacWrite(bytes) {
     terminal.write(bytes, () => {
       if (first_screen) {
-        // For the start-up budget: when the first screen was drawn, from the start of loading.
         first_screen = false;
-        window.almanacFirstScreenMs = performance.now();
+        // The terminal draws what it holds at the next animation frame, before this callback's.
+        requestAnimationFrame(() => first_screen_cells?.remove());
+        // For the start-up budget: when the program took keys, from the start of loading.
+        window.almanacRunningMs = performance.now();
       }
     });
   },
@@ -149,8 +168,6 @@ function how_it_ended(name, status) {
   return `${name} ended with exit status ${status}${report ? `: ${report}` : '.'}`;
 }
 
-let running = null;  // the running program: its name and the promise of its end
-
 const sentences = (...texts) => texts.filter((text) => text !== '').join(' ');
 
 function mark_link(name) {
@@ -169,18 +186,17 @@ function start(name, before = '') {
   again.hidden = true;
   status_line.textContent = sentences(before, `${name} is running. Ctrl-C ends it.`);
   report = '';
-  clear_typed();
   stopping = false;
   reader.reset();
   terminal.reset();
-  // On a phone the focus would open its keyboard over the screen: a tap there does that.
-  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
+  focus_terminal();
   const run = { name, stopped: false };
   running = run;
   run.ended = almanac.ccall('almanac_run', 'number', ['string'], [name], { async: true })
     .then((status) => {
       running = null;
       stopping = false;
+      clear_typed();  // what it did not take is not for the next program
       if (run.stopped) return;
       reader.settled();
       status_line.textContent = how_it_ended(name, status);
@@ -226,6 +242,11 @@ async function follow_address() {
   } else {
     start(address.program, ended);
   }
+  if (!running) {
+    clear_typed();  // keys typed at start-up, with no program to take them
+    first_screen_cells?.remove();  // nor the program's first screen
+  }
+  starting_up = false;
   window.almanacFollowed = hash;  // for tests: the address the page has followed
 }
 
@@ -236,3 +257,13 @@ function on_address() {
 }
 window.addEventListener('hashchange', on_address);
 on_address();
+
+// For the start-up budget: when the first screen that came with the page was painted.
+new PerformanceObserver((entries) => {
+  for (const entry of entries.getEntries()) {
+    if (entry.identifier === 'first-screen') window.almanacFirstScreenMs ??= entry.renderTime;
+  }
+}).observe({ type: 'element', buffered: true });
+
+// The next visit works offline: the worker keeps this build's files.
+navigator.serviceWorker?.register('service_worker.js');

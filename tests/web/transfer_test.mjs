@@ -1,6 +1,6 @@
 // The first load of the page, as nginx serves it with brotli: what goes over the wire, file by
-// file, fits the budget of 200 KB, every file with a brotli copy comes as that copy, and with
-// the type the browser needs.
+// file and the service worker's copy of the site with it, fits the budget of 200 KB, every file
+// with a brotli copy comes as that copy, and with the type the browser needs.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,14 +16,15 @@ after(stop_site);
 // the module compiles while it streams in only as application/wasm.
 const types = {
   '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.wasm': 'application/wasm', '.woff2': 'font/woff2',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 test(`the first load transfers at most ${budget / 1000} KB, each file brotli-compressed`, async () => {
-  const { loads, total } = await first_load('monthview');
+  const { loads, sent, total } = await first_load('monthview');
   console.log(loads.map(({ file, encoding, bytes }) =>
     `${file}: ${bytes} bytes${encoding ? ` (${encoding})` : ''}`).join('\n'));
-  console.log(`first load: ${total} bytes over the wire, headers included`);
+  console.log(`first load: ${sent.length} answers, ${total} bytes sent by the server, headers included`);
   for (const { file, type, encoding } of loads) {
     if (fs.existsSync(path.join(site, `${file}.br`))) assert.equal(encoding, 'br', `${file} comes as brotli`);
     const wanted = types[path.extname(file)];
