@@ -59,6 +59,7 @@ function take_bytes(size, timeout_ms) {
 function send(bytes) {
   if (!(running || starting_up) || stopping || bytes.length === 0) return;
   typed.push(bytes);
+  window.almanacTyped?.push(bytes);  // for tests that set it: every key the program is given
   reader?.keys(bytes);
   if (waiting) waiting();
 }

@@ -24,7 +24,7 @@ def main():
     placeholder = "const build = null;"
     if worker.count(placeholder) != 1:
         sys.exit(f"service_worker.py: {template_path} must hold {placeholder!r} once")
-    worker = worker.replace(placeholder, f"const build = {json.dumps(build, indent=1)};")
+    worker = worker.replace(placeholder, f"const build = {json.dumps(build, separators=(',', ':'))};")
     with open(output_path, "w", encoding="utf-8") as output:
         output.write(worker)
 

@@ -226,8 +226,9 @@ export const phone = { width: 390, height: 844, hasTouch: true, isMobile: true }
 
 // Opens the page at an address, counting what goes wrong in it: errors thrown, console.error
 // messages (a failed load among them) and answers of 400 and above.
-export async function open_page(hash, viewport = desktop) {
-  const page = await browser.newPage();
+// A test may give a page of its own, to set it up first.
+export async function open_page(hash, viewport = desktop, given = null) {
+  const page = given ?? await browser.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page_errors.set(page, errors);
