@@ -123,13 +123,21 @@ window.addEventListener('resize', fit_terminal);
 
 let report = '';
 let first_screen = true;
+// For the start-up budget: when the first screen was painted, from the start of loading; by the
+// page's own cells or, where the program was quicker than they were, by the terminal.
+function first_screen_painted(ms) {
+  window.almanacFirstScreenMs = Math.min(window.almanacFirstScreenMs ?? Infinity, ms);
+}
 const almanac = await createAlmanac({
   almanacWrite(bytes) {
     terminal.write(bytes, () => {
       if (first_screen) {
         first_screen = false;
         // The terminal draws what it holds at the next animation frame, before this callback's.
-        requestAnimationFrame(() => first_screen_cells?.remove());
+        requestAnimationFrame(() => {
+          first_screen_cells?.remove();
+          first_screen_painted(performance.now());  // if the page's own cells were not yet
+        });
         // For the start-up budget: when the program took keys, from the start of loading.
         window.almanacRunningMs = performance.now();
       }
@@ -262,7 +270,7 @@ on_address();
 // For the start-up budget: when the first screen that came with the page was painted.
 new PerformanceObserver((entries) => {
   for (const entry of entries.getEntries()) {
-    if (entry.identifier === 'first-screen') window.almanacFirstScreenMs ??= entry.renderTime;
+    if (entry.identifier === 'first-screen') first_screen_painted(entry.renderTime);
   }
 }).observe({ type: 'element', buffered: true });
 
