@@ -224,6 +224,12 @@ def first_font(pyftsubset, font, text, folder):
         return base64.b64encode(subset.read()).decode("ascii")
 
 
+def without_comments(style):
+    """A style sheet without the comments written for its readers; a copyright notice stays."""
+    return re.sub(r"/\*.*?\*/\n?",
+                  lambda comment: comment[0] if "Copyright" in comment[0] else "", style, flags=re.S)
+
+
 def main():
     if len(sys.argv) < 7:
         fail("usage: first_screen.py PROGRAM TEMPLATE OUTPUT FONT PYFTSUBSET WORK_FOLDER "
@@ -244,7 +250,7 @@ def main():
         if page.count(link) != 1:
             fail(f"the template must link {name} once")
         with open(path, encoding="utf-8") as sheet:
-            page = page.replace(link, f"<style>\n{sheet.read()}</style>")
+            page = page.replace(link, f"<style>\n{without_comments(sheet.read())}</style>")
     marker = '<div id="terminal"></div>'
     if page.count(marker) != 1:
         fail(f"the template must hold {marker} once")

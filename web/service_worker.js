@@ -1,8 +1,8 @@
 // The site offline: every file of one build, kept in a cache named after that build's content,
 // and the page answered from it. The build puts in `build`: the cache's name and each file with
-// the SHA-256 of its content. A new build is a new worker: it fills a cache of its own, and takes
-// over once no page of the old build is open, removing the old cache, so that a page never has
-// files of two builds.
+// the start of the SHA-256 of its content. A new build is a new worker: it fills a cache of its
+// own, and takes over once no page of the old build is open, removing the old cache, so that a
+// page never has files of two builds.
 const build = null;  // { cache: 'almanac-…', files: { 'index.html': 'hex', … } }, at build time
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
@@ -14,7 +14,7 @@ async function fetch_checked(file, hash) {
     const response = await fetch(file, { cache });
     if (!response.ok) continue;
     const body = await response.clone().arrayBuffer();
-    if (hex(await crypto.subtle.digest('SHA-256', body)) === hash) return response;
+    if (hex(await crypto.subtle.digest('SHA-256', body)).startsWith(hash)) return response;
   }
   throw new Error(`${file} is not the file of build ${build.cache}`);
 }

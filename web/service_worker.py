@@ -15,7 +15,8 @@ def main():
     hashes = {}
     for file in sorted(files):
         with open(os.path.join(site, file), "rb") as content:
-            hashes[file] = hashlib.sha256(content.read()).hexdigest()
+            # Half of the digest tells one build's file from another's, and keeps the worker short.
+            hashes[file] = hashlib.sha256(content.read()).hexdigest()[:32]
     listing = "".join(f"{file} {digest}\n" for file, digest in hashes.items())
     build = {"cache": "almanac-" + hashlib.sha256(listing.encode()).hexdigest()[:16],
              "files": hashes}

@@ -259,6 +259,8 @@ export async function open_address(hash, viewport = desktop) {
 export async function open_program(program, viewport = desktop) {
   const page = await open_page(`#${program}`, viewport);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+  // The page's own first screen has given way to the terminal.
+  await page.waitForFunction(() => !document.getElementById('first-screen'), { timeout: wait_ms });
   assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
   return page;
@@ -321,8 +323,21 @@ export async function first_load(program, throttle = null) {
 export async function worker_ready(page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
-    if ((await caches.keys()).length !== 1) throw new Error('the worker holds no cache');
+    if ((await caches.keys()).length === 0) throw new Error('the worker holds no cache');
   });
+}
+
+// Resolves once `test` (a function run in the page, which may be async) returns true; polled in
+// the page itself, which holds when a service worker answers its loads too.
+export function until(page, test, ...args) {
+  return page.evaluate(async (source, wait, ...values) => {
+    const holds = new Function(`return (${source})`)();
+    const end = performance.now() + wait;
+    while (!(await holds(...values))) {
+      if (performance.now() > end) throw new Error(`${source} does not hold`);
+      await new Promise((next) => setTimeout(next, 20));
+    }
+  }, test.toString(), wait_ms, ...args);
 }
 
 // Closes a page that had no error of its own.

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   close_page, decode_png, desktop, expect_screen, native_screen, open_page, root, start_site,
-  stop_site, type_keys, wait_ms, worker_ready,
+  stop_site, type_keys, until, wait_ms, worker_ready,
 } from './harness.mjs';
 
 let browser;
@@ -212,11 +212,10 @@ test('offline: a second visit runs from the worker\'s cache; a new build replace
   await page.close();
   const next = await browser.newPage();
   await next.goto(`${address}index.html#monthview`);
-  await worker_ready(next);
-  await next.waitForFunction(async (old) => {
+  await until(next, async (old) => {
     const names = await caches.keys();
     return names.length === 1 && names[0] !== old;
-  }, { timeout: wait_ms }, first_cache[0]);
+  }, first_cache[0]);
   assert.match(await next.evaluate(() => fetch('index.html').then((answer) => answer.text())),
     /<!-- the second build -->/, 'the page the worker gives');
   await next.close();
