@@ -113,6 +113,18 @@ test('keys typed before the module runs reach the program in order', async () =>
   await close_page(page);
 });
 
+test('an address with an answer shows no question screen while the page loads', async () => {
+  const context = await browser.createBrowserContext();  // where no worker answers for the site
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname === '/index.html') request.continue(); else request.abort();
+  });
+  await page.goto(`${address}index.html#monthview/2000/feb`);
+  assert.equal(await page.$eval('#first-screen', (cells) => cells.getClientRects().length), 0);
+  await context.close();
+});
+
 test('keyboard alone: Tab and Shift+Tab leave the terminal, every focus shows', async () => {
   const { page, release } = await open_held_back('#monthview');
   release();
@@ -176,15 +188,25 @@ function second_build(folder) {
 
 const cache_names = (page) => page.evaluate(() => caches.keys());
 
-test('offline: a second visit runs from the worker\'s cache; a new build replaces it', async () => {
+test('the page can be installed', async () => {
   // Not in a browser context of its own: a page there cannot be installed.
   const page = await browser.newPage();
+  await page.goto(`${address}index.html#monthview`);
+  await worker_ready(page);
+  const session = await page.createCDPSession();
+  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  await page.close();
+});
+
+test('offline: a second visit runs from the worker\'s cache; a new build replaces it', async () => {
+  // A context of its own, where no other test's page holds on to the old worker.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(desktop);
   await page.goto(`${address}index.html#monthview`);
   await expect_screen(page, native_screen('monthview', ''), 'monthview at its start');
   await worker_ready(page);
   const session = await page.createCDPSession();
-  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   const first_cache = await cache_names(page);
 
   const offline = (on) => session.send('Network.emulateNetworkConditions',
@@ -210,7 +232,7 @@ test('offline: a second visit runs from the worker\'s cache; a new build replace
     }
   });
   await page.close();
-  const next = await browser.newPage();
+  const next = await context.newPage();
   await next.goto(`${address}index.html#monthview`);
   await until(next, async (old) => {
     const names = await caches.keys();
@@ -218,5 +240,5 @@ test('offline: a second visit runs from the worker\'s cache; a new build replace
   }, first_cache[0]);
   assert.match(await next.evaluate(() => fetch('index.html').then((answer) => answer.text())),
     /<!-- the second build -->/, 'the page the worker gives');
-  await next.close();
+  await context.close();
 });
