@@ -93,13 +93,15 @@ test('the terminal takes the first screen\'s place: the same look, nothing moves
   const { page, release } = await open_held_back('#monthview');
   const box = await (await page.$('#terminal')).boundingBox();
   const footer = await page.$eval('footer', (footer) => footer.getBoundingClientRect().top);
-  const before_png = await page.screenshot({ clip: box });
+  // Within the window as it is: a capture beyond it lays the page out afresh, a shift of its own.
+  const shot = () => page.screenshot({ clip: box, captureBeyondViewport: false });
+  const before_png = await shot();
   release();
   await expect_screen(page, native_screen('monthview', ''), 'monthview at its start');
   await page.waitForFunction(() => !document.getElementById('first-screen'), { timeout: wait_ms });
   await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
   assert.deepEqual(await (await page.$('#terminal')).boundingBox(), box, 'the terminal\'s box');
-  expect_same_look(before_png, await page.screenshot({ clip: box }));
+  expect_same_look(before_png, await shot());
   assert.equal(await page.$eval('footer', (footer) => footer.getBoundingClientRect().top), footer);
   assert.equal(await page.evaluate(() => window.almanacShift), 0, 'the layout shift');
   await close_page(page);
