@@ -90,8 +90,19 @@ terminal.onData((data) => send(encoder.encode(data)));
 // Tab and Shift+Tab move the focus on through the page, as everywhere else: the programs take
 // no Tab, and the terminal is no trap.
 terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-// Keys go to the terminal from the start, kept until the program runs. On a phone the focus
-// would open its keyboard over the screen: a tap there does that.
+// Keys typed on the page before the terminal was there (index.html keeps them) go first, as the
+// terminal sends them; from now on keys go to the terminal, kept until the program runs. On a
+// phone the focus would open its keyboard over the screen: a tap there does that.
+const early_key_bytes = {
+  Enter: '\r', Backspace: '\x7f', Escape: '\x1b',
+  ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
+};
+function early_bytes({ key, ctrl }) {
+  if (ctrl) return /^[a-z]$/i.test(key) ? String.fromCharCode(key.toLowerCase().charCodeAt(0) - 96) : '';
+  return [...key].length === 1 ? key : early_key_bytes[key] ?? '';
+}
+removeEventListener('keydown', window.almanacKeepKey);
+for (const press of window.almanacEarlyKeys ?? []) send(encoder.encode(early_bytes(press)));
 const focus_terminal = () => {
   if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
 };

@@ -45,8 +45,10 @@ test('from the HTML alone, with no script, the page shows the native first scree
   await page.close();
 });
 
-// Opens the page with almanac.wasm held back until `release` is called.
-async function open_held_back(hash) {
+// Opens the page with almanac.wasm (and each file of `also`) held back until `release` (or
+// `release_file(file)`) is called; resolves once the terminal has the keyboard, if `also` holds
+// nothing back that it needs.
+async function open_held_back(hash, also = []) {
   const page = await browser.newPage();
   await page.setViewport(desktop);
   await page.evaluateOnNewDocument(() => {
@@ -56,18 +58,36 @@ async function open_held_back(hash) {
       for (const shift of list.getEntries()) window.almanacShift += shift.value;
     }).observe({ type: 'layout-shift', buffered: true });
   });
+  // The network, not a service worker an earlier page left, answers its loads.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
-  let release;
-  const released = new Promise((resolve) => { release = resolve; });
+  const held = new Map(['almanac.wasm', ...also].map((file) => {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    return [file, { release, released }];
+  }));
   page.on('request', async (request) => {
-    if (request.url().endsWith('/almanac.wasm')) await released;
+    await held.get(new URL(request.url()).pathname.slice(1))?.released;
     request.continue();
   });
-  const opened = await open_page(hash, desktop, page);
-  // The terminal is open, over the first screen, and has the keyboard.
-  await page.waitForFunction(() => document.activeElement?.classList.contains('xterm-helper-textarea'),
+  // The page's load ends only once its scripts have come.
+  const loaded = open_page(hash, desktop, page);
+  if (also.length === 0) {
+    await loaded;
+    await terminal_has_keyboard(page);
+  }
+  return {
+    page,
+    loaded,
+    release: () => held.get('almanac.wasm').release(),
+    release_file: (file) => held.get(file).release(),
+  };
+}
+
+// The terminal is open, over the first screen, and has the keyboard.
+function terminal_has_keyboard(page) {
+  return page.waitForFunction(() => document.activeElement?.classList.contains('xterm-helper-textarea'),
     { timeout: wait_ms });
-  return { page: opened, release };
 }
 
 // Whether two screenshots show the same: the same size, and the glyphs in the same places. The
@@ -107,10 +127,15 @@ test('the terminal takes the first screen\'s place: the same look, nothing moves
   await close_page(page);
 });
 
-test('keys typed before the module runs reach the program in order', async () => {
-  const { page, release } = await open_held_back('#monthview');
-  await type_keys(page, 'y1999\r');
+test('keys typed before the page\'s script and the module run reach the program in order', async () => {
+  const { page, loaded, release, release_file } = await open_held_back('#monthview', ['page.js']);
+  await page.waitForSelector('#first-screen', { timeout: wait_ms });
+  await type_keys(page, 'y19');  // to the page, before there is a terminal
+  release_file('page.js');
+  await terminal_has_keyboard(page);
+  await type_keys(page, '99\r');  // to the terminal, before the program runs
   release();
+  await loaded;
   await expect_screen(page, native_screen('monthview', 'y1999\r'), 'monthview after the keys typed early');
   await close_page(page);
 });
