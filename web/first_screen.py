@@ -11,6 +11,7 @@ A STYLE_SHEET is NAME=FILE: the template's <link rel="stylesheet" href="NAME"> b
 text.
 """
 import base64
+import fcntl
 import html
 import math
 import os
@@ -20,6 +21,7 @@ import select
 import struct
 import subprocess
 import sys
+import termios
 import time
 
 ROWS, COLS = 25, 80
@@ -49,11 +51,12 @@ def first_frame(program):
     wanted = pipe_page(program)
     pid, fd = pty.fork()
     if pid == 0:
-        os.environ.update(TERM="xterm-256color", LC_ALL="C.UTF-8")
-        os.execv(program, [program])
-    import fcntl
-    import termios
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+        try:  # the terminal's size is set before the program can ask for it
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+            os.environ.update(TERM="xterm-256color", LC_ALL="C.UTF-8")
+            os.execv(program, [program])
+        finally:
+            os._exit(127)
     output = b""
     deadline = time.monotonic() + 20
     complete = False
