@@ -9,7 +9,8 @@ import { first_load, site, start_site, stop_site } from './harness.mjs';
 
 const budget = 200_000;
 
-before(start_site);
+let address;
+before(async () => ({ address } = await start_site()));
 after(stop_site);
 
 // The types a browser insists on: module scripts are refused as anything but JavaScript, and
@@ -32,4 +33,14 @@ test(`the first load transfers at most ${budget / 1000} KB, each file brotli-com
   }
   assert.ok(loads.some(({ file }) => file === 'almanac.wasm'), 'the module is loaded');
   assert.ok(total <= budget, `the first load transfers ${total} bytes`);
+});
+
+test('the worker and the manifest come with their types; the worker is asked for on every visit', async () => {
+  for (const [file, type] of [['service_worker.js', 'text/javascript'],
+    ['manifest.webmanifest', 'application/manifest+json']]) {
+    const answer = await fetch(`${address}${file}`, { headers: { 'Accept-Encoding': 'br' } });
+    assert.equal(answer.status, 200, file);
+    assert.equal(answer.headers.get('content-type').replace(/;.*/, ''), type, `the type of ${file}`);
+    assert.equal(answer.headers.get('cache-control'), 'no-cache', `the caching of ${file}`);
+  }
 });
