@@ -1,14 +1,15 @@
 // The page as it loads: the first screen painted from the HTML alone, the terminal taking its
-// place with no visible change, keys typed before the module runs, a second visit with the
-// network off, a new build taking over the cache, and the page used from the keyboard alone.
+// place with no visible change, keys typed before the page's script and the module run, the page
+// used from the keyboard alone, installed, visited again with the network off, and a new build
+// taking over the cache.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  close_page, decode_png, desktop, expect_screen, native_screen, open_page, root, start_site,
-  stop_site, type_keys, until, wait_ms, worker_ready,
+  close_page, decode_png, desktop, expect_screen, native_screen, next_frame_drawn, open_page, root,
+  start_site, stop_site, type_keys, until, wait_ms, worker_ready,
 } from './harness.mjs';
 
 let browser;
@@ -119,7 +120,7 @@ test('the terminal takes the first screen\'s place: the same look, nothing moves
   release();
   await expect_screen(page, native_screen('monthview', ''), 'monthview at its start');
   await page.waitForFunction(() => !document.getElementById('first-screen'), { timeout: wait_ms });
-  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+  await next_frame_drawn(page);
   assert.deepEqual(await (await page.$('#terminal')).boundingBox(), box, 'the terminal\'s box');
   expect_same_look(before_png, await shot());
   assert.equal(await page.$eval('footer', (footer) => footer.getBoundingClientRect().top), footer);
