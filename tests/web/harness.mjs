@@ -289,6 +289,7 @@ export async function first_load(program, throttle = null) {
     }
     const responses = new Map();
     session.on('Network.responseReceived', ({ requestId, response }) => {
+      if (response.url.startsWith('data:')) return;  // in the page, not sent
       const header = (wanted) => Object.entries(response.headers)
         .find(([name]) => name.toLowerCase() === wanted)?.[1] ?? '';
       responses.set(requestId, {
