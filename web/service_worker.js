@@ -1,9 +1,12 @@
 // The site offline: every file of one build, kept in a cache named after that build's content,
-// and the page answered from it. The build puts in `build`: the cache's name and each file with
-// the start of the SHA-256 of its content. A new build is a new worker: it fills a cache of its
-// own, and takes over once no page of the old build is open, removing the old cache, so that a
-// page never has files of two builds.
-const build = null;  // { cache: 'almanac-…', files: { 'index.html': 'hex', … } }, at build time
+// and the page answered from it. The build puts in `build`: the cache's name, each file with the
+// start of the SHA-256 of its content, and the files a visit to a program does not load (an
+// answer's script, what installing the page reads). A new build is a new worker: it fills a
+// cache of its own, and takes over once no page of the old build is open, removing the old
+// cache, so that a page never has files of two builds. The files a visit loads are kept when the
+// worker installs, from what the browser has just loaded; the others once a page asks for them,
+// or on the next visit, so that a first visit fetches nothing it does not use.
+const build = null;  // { cache: 'almanac-…', files: { 'index.html': 'hex', … }, later: […] }
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
 
@@ -19,15 +22,32 @@ async function fetch_checked(file, hash) {
   throw new Error(`${file} is not the file of build ${build.cache}`);
 }
 
+// A file of this build into its cache; resolves with the response, or rejects where the file
+// is not this build's or there is no network.
+async function keep(cache, file) {
+  const response = await fetch_checked(file, build.files[file]);
+  await cache.put(file, response.clone());
+  return response;
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const responses = await Promise.all(Object.entries(build.files)
-      .map(async ([file, hash]) => [file, await fetch_checked(file, hash)]));
-    // Only a whole build goes into the cache: a file that failed above left it untouched.
+    const now = Object.entries(build.files).filter(([file]) => !build.later.includes(file));
+    const responses = await Promise.all(now.map(async ([file, hash]) => [file, await fetch_checked(file, hash)]));
+    // Only a whole visit's files go into the cache: a file that failed above left it untouched.
     const cache = await caches.open(build.cache);
     await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
   })());
 });
+
+// The files kept for later that the cache lacks; where one is not this build's (a new build is
+// on the server, with its own worker) or the network is off, it stays out.
+async function keep_later() {
+  const cache = await caches.open(build.cache);
+  await Promise.all(build.later.map(async (file) => {
+    if (!(await cache.match(file))) await keep(cache, file).catch(() => null);
+  }));
+}
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
@@ -49,7 +69,11 @@ self.addEventListener('fetch', (event) => {
   if (request.mode === 'navigate' && (file === '' || file === 'index.html')) file = 'index.html';
   if (!(file in build.files)) return;
   event.respondWith((async () => {
-    const cached = await (await caches.open(build.cache)).match(file);
-    return cached ?? fetch(request);
+    const cache = await caches.open(build.cache);
+    const cached = await cache.match(file);
+    if (cached || !build.later.includes(file)) return cached ?? fetch(request);
+    return keep(cache, file).catch(() => fetch(request));
   })());
+  // A page this worker answers is a second visit: the rest of the build comes now.
+  if (request.mode === 'navigate') event.waitUntil(keep_later());
 });

@@ -1,8 +1,10 @@
 """Writes the service worker for one build: its template with the cache's name and the SHA-256
-of each of the site's files put in. The name comes from those hashes, so that any change to any
-file is a new cache, and the same files always give the same name.
+of each of the site's files put in, and which of them the worker keeps only once a page asks for
+them (the LATER files, which a visit to a program does not load). The name comes from those
+hashes, so that any change to any file is a new cache, and the same files always give the same
+name.
 
-    service_worker.py TEMPLATE OUTPUT SITE FILE...     each FILE relative to SITE
+    service_worker.py TEMPLATE OUTPUT SITE FILE... [--later LATER...]    each relative to SITE
 """
 import hashlib
 import json
@@ -12,6 +14,10 @@ import sys
 
 def main():
     template_path, output_path, site, *files = sys.argv[1:]
+    later = []
+    if "--later" in files:
+        later = files[files.index("--later") + 1:]
+        files = files[:files.index("--later")] + later
     hashes = {}
     for file in sorted(files):
         with open(os.path.join(site, file), "rb") as content:
@@ -19,7 +25,7 @@ def main():
             hashes[file] = hashlib.sha256(content.read()).hexdigest()[:32]
     listing = "".join(f"{file} {digest}\n" for file, digest in hashes.items())
     build = {"cache": "almanac-" + hashlib.sha256(listing.encode()).hexdigest()[:16],
-             "files": hashes}
+             "files": hashes, "later": sorted(later)}
     with open(template_path, encoding="utf-8") as template:
         worker = template.read()
     placeholder = "const build = null;"

@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  close_page, decode_png, desktop, expect_screen, native_screen, next_frame_drawn, open_page, root,
-  start_site, stop_site, type_keys, until, wait_ms, worker_ready,
+  close_page, decode_png, desktop, expect_screen, native_answer, native_screen, next_frame_drawn,
+  open_page, root, start_site, stop_site, type_keys, until, wait_ms, worker_ready,
 } from './harness.mjs';
 
 let browser;
@@ -205,12 +205,14 @@ function second_build(folder) {
   const page = path.join(folder, 'index.html');
   fs.writeFileSync(page, `${fs.readFileSync(page, 'utf8')}<!-- the second build -->\n`);
   const worker = path.join(folder, 'service_worker.js');
-  const files = Object.keys(JSON.parse(/const build = (\{.*\});/.exec(fs.readFileSync(worker, 'utf8'))[1]).files);
+  const build = JSON.parse(/const build = (\{.*\});/.exec(fs.readFileSync(worker, 'utf8'))[1]);
+  const files = Object.keys(build.files).filter((file) => !build.later.includes(file));
   for (const changed of [page, worker]) {
     for (const copy of [`${changed}.br`, `${changed}.gz`]) fs.rmSync(copy, { force: true });
   }
   const made = spawnSync('python3', [path.join(root, 'web', 'service_worker.py'),
-    path.join(root, 'web', 'service_worker.js'), worker, folder, ...files], { encoding: 'utf8' });
+    path.join(root, 'web', 'service_worker.js'), worker, folder, ...files, '--later', ...build.later],
+  { encoding: 'utf8' });
   assert.equal(made.status, 0, made.stderr);
 }
 
@@ -226,7 +228,7 @@ test('the page can be installed', async () => {
   await page.close();
 });
 
-test('offline: a second visit runs from the worker\'s cache; a new build replaces it', async () => {
+test('offline: a second visit runs from the worker\'s cache, a third an answer too; a new build replaces it', async () => {
   // A context of its own, where no other test's page holds on to the old worker.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -234,6 +236,9 @@ test('offline: a second visit runs from the worker\'s cache; a new build replace
   await page.goto(`${address}index.html#monthview`);
   await expect_screen(page, native_screen('monthview', ''), 'monthview at its start');
   await worker_ready(page);
+  // What the first visit did not load stays on the server.
+  assert.equal(await page.evaluate(async () => (await caches.match('answer.js')) !== undefined), false,
+    'an answer\'s script kept by a visit to a program');
   const session = await page.createCDPSession();
   const first_cache = await cache_names(page);
 
@@ -244,6 +249,19 @@ test('offline: a second visit runs from the worker\'s cache; a new build replace
   await expect_screen(page, native_screen('monthview', ''), 'monthview offline');
   await type_keys(page, 'n');
   await expect_screen(page, native_screen('monthview', 'n'), 'monthview offline after "n"');
+  await offline(false);
+
+  // A visit online after the first keeps what that one did not load, and then an answer's
+  // address works offline too.
+  await page.reload();
+  await until(page, async () => (await caches.match('answer.js')) !== undefined);
+  await offline(true);
+  await page.goto(`${address}index.html#monthview/2000/feb`);
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('answer-text')?.textContent !== '',
+    { timeout: wait_ms });
+  assert.equal(await page.$eval('#answer-text', (pre) => pre.textContent),
+    native_answer('monthview', ['2000', 'feb']).text, 'an answer offline');
   await offline(false);
 
   // The next visit finds the new worker; once no page of the old build is open, it takes over.
