@@ -24,6 +24,8 @@ import sys
 import termios
 import time
 
+from without_comments import without_comments as script_without_comments
+
 ROWS, COLS = 25, 80
 FONT_SIZE = 18  # px, the terminal's
 # The PC palette by colour number, and the terminal's ANSI colour order back to it.
@@ -248,6 +250,11 @@ def main():
              f"format(\"woff2\")}}{cell_style(advance, height)}{colours}")
     with open(template_path, encoding="utf-8") as template:
         page = template.read()
+    # The comments are for the template's readers; the page goes without them, its script too.
+    page = re.sub(r"[ ]*<!--.*?-->\n?", "", page, flags=re.S)
+    page = re.sub(r"(<script>)(.*?)(</script>)",
+                  lambda script: script[1] + script_without_comments(script[2]) + script[3], page,
+                  flags=re.S)
     for name, path in sheets.items():
         link = f'<link rel="stylesheet" href="{name}">'
         if page.count(link) != 1:
