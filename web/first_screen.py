@@ -8,7 +8,7 @@ so that the terminal takes their place without moving a pixel.
     first_screen.py PROGRAM TEMPLATE OUTPUT FONT PYFTSUBSET WORK_FOLDER STYLE_SHEET...
 
 A STYLE_SHEET is NAME=FILE: the template's <link rel="stylesheet" href="NAME"> becomes FILE's
-text.
+text. The template's comments, its script's too, stay out of the page.
 """
 import base64
 import fcntl
@@ -251,7 +251,7 @@ def main():
     with open(template_path, encoding="utf-8") as template:
         page = template.read()
     # The comments are for the template's readers; the page goes without them, its script too.
-    page = re.sub(r"[ ]*<!--.*?-->\n?", "", page, flags=re.S)
+    page = re.sub(r" *<!--.*?-->\n?", "", page, flags=re.S)
     page = re.sub(r"(<script>)(.*?)(</script>)",
                   lambda script: script[1] + script_without_comments(script[2]) + script[3], page,
                   flags=re.S)

@@ -33,7 +33,8 @@ async function keep(cache, file) {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const now = Object.entries(build.files).filter(([file]) => !build.later.includes(file));
-    const responses = await Promise.all(now.map(async ([file, hash]) => [file, await fetch_checked(file, hash)]));
+    const responses = await Promise.all(now.map(async ([file, hash]) =>
+      [file, await fetch_checked(file, hash)]));
     // Only a whole visit's files go into the cache: a file that failed above left it untouched.
     const cache = await caches.open(build.cache);
     await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
@@ -72,6 +73,8 @@ self.addEventListener('fetch', (event) => {
     const cache = await caches.open(build.cache);
     const cached = await cache.match(file);
     if (cached || !build.later.includes(file)) return cached ?? fetch(request);
+    // Offline there is nothing to give; a newer build's file is the server's to give, as this
+    // worker is on its way out.
     return keep(cache, file).catch(() => fetch(request));
   })());
   // A page this worker answers is a second visit: the rest of the build comes now.
