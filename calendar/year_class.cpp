@@ -1,11 +1,9 @@
 // The one table of the years 1583 to 2100 grouped by class, generated from the calendar rules
-// when the program is compiled, and the lookup by year that the walk through it gives.
+// when the program is compiled, and the search through it that finds a year's class.
 #include "calendar/year_class.h"
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 
 namespace almanac {
 namespace {
@@ -64,6 +62,7 @@ constexpr bool weekdays_step_by_year_length() {
   return true;
 }
 
+// The search through the lists, group by group from class 10, each search from the first entry.
 // Exact comparison of single-precision values: a fraction, NaN or infinity equals no entry.
 constexpr std::optional<ClassNumber> search_table(float year) {
   std::size_t entry = 0;
@@ -97,57 +96,10 @@ static_assert(!search_table(1582.0f));
 static_assert(!search_table(2101.0f));
 static_assert(!search_table(1990.5f));
 
-// The walk's answers laid out by year, so that a lookup is one index rather than a walk through
-// up to 518 entries.
-using ClassByYear = std::array<std::uint8_t, listed_year_count>;
-
-constexpr ClassByYear build_class_by_year() {
-  ClassByYear by_year{};
-  std::size_t entry = 0;
-  for (int group = 0; group < class_count; ++group) {
-    for (int i = 0; i < year_group_lengths[static_cast<std::size_t>(group)]; ++i, ++entry) {
-      by_year[static_cast<std::size_t>(year_table[entry] - first_listed_year)] =
-          static_cast<std::uint8_t>(first_class_number + group);
-    }
-  }
-  return by_year;
-}
-
-constexpr ClassByYear class_by_year = build_class_by_year();
-
-constexpr std::optional<ClassNumber> look_up(float year) {
-  // Written so that NaN fails the range test, and a fraction the round trip.
-  if (!(year >= static_cast<float>(first_listed_year) &&
-        year <= static_cast<float>(last_listed_year))) {
-    return std::nullopt;
-  }
-  const int whole = static_cast<int>(year);
-  if (static_cast<float>(whole) != year) return std::nullopt;
-  return ClassNumber{class_by_year[static_cast<std::size_t>(whole - first_listed_year)]};
-}
-
-// Each year stands in the table once, so the walk answers a listed year with its group's class,
-// and anything else with none.
-constexpr bool look_up_agrees_with_the_walk() {
-  std::size_t entry = 0;
-  for (int group = 0; group < class_count; ++group) {
-    for (int i = 0; i < year_group_lengths[static_cast<std::size_t>(group)]; ++i, ++entry) {
-      const auto year = static_cast<float>(year_table[entry]);
-      if (look_up(year) != ClassNumber{first_class_number + group}) return false;
-      if (look_up(year + 0.5f)) return false;
-    }
-  }
-  return !look_up(first_listed_year - 1.0f) && !look_up(last_listed_year + 1.0f) &&
-         !look_up(std::numeric_limits<float>::quiet_NaN()) &&
-         !look_up(std::numeric_limits<float>::infinity());
-}
-
-static_assert(look_up_agrees_with_the_walk());
-
 }  // namespace
 
 std::optional<ClassNumber> find_year_class(float year) {
-  return look_up(year);
+  return search_table(year);
 }
 
 std::span<const short> year_list(ClassNumber class_number) {

@@ -19,15 +19,20 @@ if(NOT data_in_build_tree)
   set(ALMANAC_DATA_DIR ${CMAKE_BINARY_DIR}/share/almanac)
 endif()
 
-install(FILES man/monthview.1 man/halfyear.1 man/dayfinder.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man pages carry the version of the project() line: configured into build/man, and
+# installed from there.
+foreach(program monthview halfyear dayfinder)
+  configure_file(man/${program}.1.in ${CMAKE_BINARY_DIR}/man/${program}.1 @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 install(FILES README.md NEWS LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Shell completions where each shell looks for them: bash-completion's folder as its pkg-config
 # file names it for this installation's data folder (share/bash-completion/completions without
-# pkg-config), and zsh's folder for the completions of packaged programs. Either can be set with
-# -DALMANAC_BASH_COMPLETION_DIR=... or -DALMANAC_ZSH_COMPLETION_DIR=...; a relative folder is
-# taken under the prefix given at install time.
+# pkg-config), zsh's folder for the completions of packaged programs, and fish's. Each can be set
+# with -DALMANAC_BASH_COMPLETION_DIR=..., -DALMANAC_ZSH_COMPLETION_DIR=... or
+# -DALMANAC_FISH_COMPLETION_DIR=...; a relative folder is taken under the prefix given at install
+# time.
 if(NOT DEFINED ALMANAC_BASH_COMPLETION_DIR)
   set(ALMANAC_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
   find_program(ALMANAC_PKG_CONFIG pkg-config)
@@ -49,11 +54,23 @@ endif()
 if(NOT DEFINED ALMANAC_ZSH_COMPLETION_DIR)
   set(ALMANAC_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 endif()
-# One script for the three programs, under each program's name: bash-completion loads a
-# program's completion by its name, zsh by the file's name.
-foreach(program monthview halfyear dayfinder)
-  install(FILES completion/almanac.bash DESTINATION ${ALMANAC_BASH_COMPLETION_DIR}
-    RENAME ${program})
-  install(FILES completion/almanac.zsh DESTINATION ${ALMANAC_ZSH_COMPLETION_DIR}
-    RENAME _${program})
+if(NOT DEFINED ALMANAC_FISH_COMPLETION_DIR)
+  set(ALMANAC_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+endif()
+
+# One completion file for the three programs in each shell. zsh reads the programs' names from
+# the file's #compdef line; bash-completion and fish load a program's completion by the program's
+# name, so there the file goes in under monthview's name and the other two names link to it. The
+# links are made in build/completion and installed as links.
+set(completion_dir ${CMAKE_BINARY_DIR}/completion)
+configure_file(completion/almanac.bash ${completion_dir}/bash/monthview COPYONLY)
+configure_file(completion/almanac.fish ${completion_dir}/fish/monthview.fish COPYONLY)
+foreach(program halfyear dayfinder)
+  file(CREATE_LINK monthview ${completion_dir}/bash/${program} SYMBOLIC)
+  file(CREATE_LINK monthview.fish ${completion_dir}/fish/${program}.fish SYMBOLIC)
 endforeach()
+install(FILES ${completion_dir}/bash/monthview ${completion_dir}/bash/halfyear
+  ${completion_dir}/bash/dayfinder DESTINATION ${ALMANAC_BASH_COMPLETION_DIR})
+install(FILES completion/_almanac DESTINATION ${ALMANAC_ZSH_COMPLETION_DIR})
+install(FILES ${completion_dir}/fish/monthview.fish ${completion_dir}/fish/halfyear.fish
+  ${completion_dir}/fish/dayfinder.fish DESTINATION ${ALMANAC_FISH_COMPLETION_DIR})

@@ -1,9 +1,8 @@
 # How the three programs are linked: statically by default, as static PIEs where the toolchain
-# makes them. Most of a dynamic program's start-up is the loader placing the C++ runtime and the
-# C library; a static one starts in well under half the time with a third of the memory, and
-# immediate binding (hardening) costs it nothing. A static PIE rather than a plain static
-# program: the plain one registers its unwind tables at start, so its first exception sorts all
-# of them (over a millisecond), while a static PIE finds them through its header as a dynamic
+# makes them. A static program has no loader to place the C++ runtime and the C library at each
+# start, and immediate binding (hardening) has nothing left to bind. A static PIE rather than a
+# plain static program: the plain one registers its unwind tables at start, so its first
+# exception sorts all of them, while a static PIE finds them through its header as a dynamic
 # program does. The programs need nothing a static C library cannot give: no user or host
 # lookups through NSS, no dlopen, no locale loaded (the glyph form is told from the locale's
 # name). A build with sanitizers in its flags links as their run-times need, dynamically. A
@@ -31,14 +30,20 @@ endif()
 
 # The link order. A program's file pages become resident sixteen at a time around each page that
 # its run touches, so a start running a few hundred functions spread over the whole image makes
-# nearly all of it resident. lld places the functions that start_up.order names first and
-# together: those the start-ups, the answers and the dialogues run, recorded from the programs by
-# tools/link_order/write_order.sh. That takes over a third off each program's peak memory. GNU ld
-# has no such option (before 2.43): without lld the programs link as before, larger in memory.
+# nearly all of it resident. lld places the functions that cmake/start_up/PROGRAM.order names
+# first and together: those the program's start-ups, answers and dialogues run, as the link_order
+# target records them, so the pages a run touches lie together. A list holds the names of one
+# toolchain (its first lines say which); a program built with another links without it. With
+# warnings as errors, lld's warning for a listed name the program lacks fails the link, so a list
+# gone stale with a renamed or removed function is seen at once:
+# `cmake --build build --target link_order` writes the lists again. Each program also has a copy
+# linked without its order, in bin-unordered/ beside bin/, which the bench measures beside it and
+# the recorder runs. GNU ld has no such option (before 2.43): without lld the programs link as
+# before, larger in memory.
 option(ALMANAC_LINK_ORDER "Link the programs with lld, the functions a start runs placed together"
        ON)
 set(almanac_lld OFF)
-set(almanac_start_up_order ${CMAKE_CURRENT_LIST_DIR}/start_up.order)
+set(almanac_start_up_dir ${CMAKE_CURRENT_LIST_DIR}/start_up)
 set(almanac_start_up_first ${CMAKE_CURRENT_LIST_DIR}/start_up_first.ld)
 if(ALMANAC_LINK_ORDER AND almanac_static AND ALMANAC_HAVE_STATIC_PIE)
   include(CheckLinkerFlag)
@@ -47,11 +52,14 @@ if(ALMANAC_LINK_ORDER AND almanac_static AND ALMANAC_HAVE_STATIC_PIE)
   if(NOT almanac_lld)
     message(STATUS "No lld: the programs are linked without their start-up order")
   endif()
+  execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE almanac_libc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(CONCAT almanac_toolchain "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+         "${CMAKE_BUILD_TYPE} ${CMAKE_SYSTEM_PROCESSOR}, ${almanac_libc}, flags '${CMAKE_CXX_FLAGS}'")
 endif()
 
-# Packed relative relocations (DT_RELR): the two thousand relocations a static PIE applies to
-# itself at start, each a 24-byte entry read and applied in turn, become a few hundred words of
-# bitmaps, which costs a tenth of the instructions and of the pages read. The linker must know the
+# Packed relative relocations (DT_RELR): the relocations a static PIE applies to itself at start
+# are held as bitmaps of the words to move, not as a 24-byte entry each. The linker must know the
 # option, and a static PIE's own start-up code must apply them (glibc 2.36), which only a run
 # shows: a C library without it would leave them unapplied and the program would crash.
 # lld 14 knows the option by another name.
@@ -85,8 +93,8 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT EMSCRIPTEN)
   endif()
 endif()
 
-# almanac_link_mode(TARGET): the link mode above for one program.
-function(almanac_link_mode target)
+# almanac_static_link(TARGET): the static link above for one program, without its order.
+function(almanac_static_link target)
   if(almanac_relr)
     target_link_options(${target} PRIVATE ${almanac_relr_option})
   endif()
@@ -102,16 +110,54 @@ function(almanac_link_mode target)
   else()
     target_link_options(${target} PRIVATE -static)
   endif()
-  # The parts of the static libraries that nothing calls are left out: that halves halfyear's
-  # code, and the pages of it the loader's read-ahead makes resident.
+  # The parts of the static libraries that nothing calls are left out, so the image holds only
+  # what a run can reach.
   target_link_options(${target} PRIVATE LINKER:--gc-sections)
   if(almanac_lld)
-    # A name the program lacks (another program's function, a C library's other version) is
-    # passed over. Code and read-only data apart, and a full-length build ID, as GNU ld links.
-    target_link_options(${target} PRIVATE -fuse-ld=lld
-      LINKER:--symbol-ordering-file=${almanac_start_up_order} LINKER:--no-warn-symbol-ordering
-      LINKER:-T,${almanac_start_up_first} LINKER:-z,separate-code LINKER:--build-id=sha1)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${almanac_start_up_order}
-                 ${almanac_start_up_first})
+    # Code and read-only data apart, and a full-length build ID, as GNU ld links.
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:-z,separate-code
+                        LINKER:--build-id=sha1)
   endif()
+endfunction()
+
+# almanac_unordered_copy(TARGET): TARGET built again as bin-unordered/TARGET, linked without its
+# order; its compile settings are read from TARGET when the build is generated.
+function(almanac_unordered_copy target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  set(copy ${target}_unordered)
+  add_executable(${copy} ${sources})
+  target_link_libraries(${copy} PRIVATE ${libraries})
+  target_include_directories(${copy} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${copy} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  set_target_properties(${copy} PROPERTIES OUTPUT_NAME ${target}
+                        RUNTIME_OUTPUT_DIRECTORY ${ALMANAC_BIN_DIR}-unordered)
+  almanac_static_link(${copy})
+endfunction()
+
+# almanac_link_mode(TARGET): the link mode above for one program, with its order where its list
+# is of this toolchain.
+function(almanac_link_mode target)
+  almanac_static_link(${target})
+  if(NOT almanac_lld)
+    return()
+  endif()
+  almanac_unordered_copy(${target})
+  set(order ${almanac_start_up_dir}/${target}.order)
+  set(recorded "")
+  if(EXISTS ${order})
+    file(STRINGS ${order} recorded REGEX "^# toolchain: " LIMIT_COUNT 1)
+  endif()
+  if(NOT recorded STREQUAL "# toolchain: ${almanac_toolchain}")
+    message(STATUS "${target} is linked without its order: cmake/start_up/${target}.order is not "
+                   "of this toolchain (${almanac_toolchain})")
+    return()
+  endif()
+  # What every run reaches that lld places after .text goes before it (start_up_first.ld).
+  target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${order}
+                      LINKER:-T,${almanac_start_up_first})
+  if(ALMANAC_WARNINGS_AS_ERRORS)
+    target_link_options(${target} PRIVATE LINKER:--fatal-warnings)
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order} ${almanac_start_up_first})
 endfunction()

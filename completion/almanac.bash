@@ -1,12 +1,20 @@
-# Completion of monthview, halfyear and dayfinder in bash: the options, month names where a month
-# may stand, and the words today and now. A year, a day and a date are typed, never a file name.
-# Installed once for each program, under its name, where bash-completion loads it.
+# Completion of monthview, halfyear and dayfinder in bash, through bash-completion: the options,
+# the words --color= takes, month names where a month may stand, and today, now, tomorrow and
+# yesterday. A year, a day and a date are typed, so an operand is never completed as a file name;
+# a redirection is, as for any command. Installed once, under monthview's name, with halfyear and
+# dayfinder as links to it: bash-completion loads a program's completion by the program's name.
+
+# A word as the program receives it, for the simple words a month or a year is written in: the
+# quotes and backslashes dropped. Nothing is expanded, so nothing typed is ever run.
+_almanac_unquoted() {
+  local word=$1
+  printf '%s' "${word//[\"\'\\]/}"
+}
 
 # The month names in the spelling the word begun takes: Feb after F, FEB after FE, else feb.
 _almanac_months() {
   local cur=$1 month
-  local -a months=(jan feb mar apr may jun jul aug sep oct nov dec)
-  for month in "${months[@]}"; do
+  for month in jan feb mar apr may jun jul aug sep oct nov dec; do
     case $cur in
       [A-Z][A-Z]*) month=${month^^} ;;
       [A-Z]*) month=${month^} ;;
@@ -29,35 +37,59 @@ _almanac_is_month() {
 }
 
 _almanac() {
-  local program=${1##*/} cur=${COMP_WORDS[COMP_CWORD]}
+  local cur prev words cword split
+  _init_completion -s || return
+  local program=${words[0]##*/} word i options=1
   local -a operands=()
-  local i options=1
-  for ((i = 1; i < COMP_CWORD; i++)); do
-    if ((options)) && [[ ${COMP_WORDS[i]} == -- ]]; then
+  for ((i = 1; i < cword; i++)); do
+    word=${words[i]}
+    if ((options)) && [[ $word == -- ]]; then
       options=0
-    elif ! ((options)) || [[ ${COMP_WORDS[i]} != -* ]]; then
-      operands+=("${COMP_WORDS[i]}")
+    elif ((options)) && [[ $word == -?* ]]; then
+      # The help and the version end the program: nothing typed after them counts.
+      case $word in
+        -h | --help | -V | --version) return ;;
+      esac
+    else
+      operands+=("$(_almanac_unquoted "$word")")
     fi
   done
-  COMPREPLY=()
-  if ((options)) && [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--help --version -h -V' -- "$cur")
+
+  if [[ $prev == --color ]] && $split; then
+    mapfile -t COMPREPLY < <(compgen -W 'auto always never' -- "$cur")
     return
   fi
-  local words=''
+  if ((options)) && [[ $cur == -* ]]; then
+    local flags='-h --help -V --version'
+    case $program in
+      monthview) flags+=' -3 --color=' ;;
+      halfyear) flags+=' --color=' ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "$flags" -- "$cur")
+    [[ ${COMPREPLY[*]} == --color= ]] && compopt -o nospace
+    return
+  fi
+
+  cur=$(_almanac_unquoted "$cur")
+  local first=${operands[0]-} day_words='today now tomorrow yesterday' candidates=''
   case $program:${#operands[@]} in
-    monthview:0 | dayfinder:0) words="$(_almanac_months "$cur") today now" ;;
-    halfyear:0) words='today now' ;;
+    monthview:0 | dayfinder:0) candidates="$(_almanac_months "$cur") $day_words" ;;
+    halfyear:0) candidates=$day_words ;;
     monthview:1)
-      # After a year, its month; after a month, the year, which is typed.
-      _almanac_is_month "${operands[0]}" || words=$(_almanac_months "$cur")
+      # After a year, its month; after a month, the year, which is typed. A date, or a day
+      # word, is the whole answer.
+      if [[ $first == [0-9]* && $first != *-* ]] && ! _almanac_is_month "$first"; then
+        candidates=$(_almanac_months "$cur")
+      fi
       ;;
     dayfinder:1)
-      # YEAR MONTH DAY; after a month name, the day.
-      [[ ${operands[0]} =~ ^[0-9]+$ ]] && words=$(_almanac_months "$cur")
+      # YEAR MONTH DAY, or DAY MONTHNAME YEAR: after a number, the month; after a month name,
+      # the day, which is typed.
+      [[ $first =~ ^[0-9]+$ ]] && candidates=$(_almanac_months "$cur")
       ;;
   esac
-  [[ -n $words ]] && mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+  [[ -n $candidates ]] && mapfile -t COMPREPLY < <(compgen -W "$candidates" -- "$cur")
+  return 0
 }
 
 complete -F _almanac monthview halfyear dayfinder

@@ -34,7 +34,8 @@ AnswerText answer_text(std::string_view name, const AnswerForms& answers,
 
 // A text as a message shows it, on one line whatever it holds, and with nothing a terminal would
 // act on: each control character as '?', the C1 ones too (U+0080..U+009F in UTF-8; outside it
-// the bytes 0x80..0x9F, which a terminal may take as 8-bit controls).
+// the bytes 0x80..0x9F, which a terminal may take as 8-bit controls). In UTF-8 each byte that is
+// no part of a valid character is a '?' as well.
 std::string on_one_line(std::string_view text, bool utf8);
 
 // "1581 is not a year from 1582 to 2100"; an empty argument shows as ''. The line is put on one

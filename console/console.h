@@ -56,7 +56,6 @@ class Console {
 
  private:
   void put_char(std::uint8_t code);
-  void put_wrapped(std::string_view s);
   void line_end();
   void erase_back();
   Key wait_key(Moment moment);

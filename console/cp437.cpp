@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
 
 namespace almanac {
 namespace {
@@ -49,9 +47,8 @@ constexpr std::array<std::string_view, 256> utf8_glyphs = {
 };
 // clang-format on
 
-// The table above packed into one run of bytes with each glyph's start, built at compile time:
-// a table of views would be 256 pointers that a position-independent program relocates at every
-// start.
+// The table above packed at compile time into one run of bytes with each glyph's start, so
+// that the glyphs are constant data holding no pointers.
 struct PackedGlyphs {
   std::array<char, std::size_t{3} * 256> bytes{};
   std::array<std::uint16_t, 257> starts{};
@@ -71,26 +68,6 @@ constexpr PackedGlyphs packed_utf8 = [] {
   packed.starts[256] = static_cast<std::uint16_t>(end);
   return packed;
 }();
-
-// The same with each glyph as a word whose four bytes in memory are its one to three and then its
-// length: one load gives both.
-constexpr bool little_endian = std::endian::native == std::endian::little;
-
-constexpr std::array<std::uint32_t, 256> utf8_words = [] {
-  std::array<std::uint32_t, 256> words{};
-  for (std::size_t code = 0; code < 256; ++code) {
-    const std::string_view glyph = utf8_glyphs[code];
-    std::array<std::uint32_t, 4> bytes{};
-    for (std::size_t i = 0; i < glyph.size(); ++i) bytes[i] = static_cast<unsigned char>(glyph[i]);
-    bytes[3] = static_cast<std::uint32_t>(glyph.size());
-    for (std::size_t i = 0; i < 4; ++i) words[code] |= bytes[i] << 8 * (little_endian ? i : 3 - i);
-  }
-  return words;
-}();
-
-constexpr std::size_t glyph_length(std::uint32_t word) {
-  return little_endian ? word >> 24 : word & 0xFF;
-}
 
 // The nearest ASCII to each glyph: lines become - = |, their corners and tees +, the shades
 // : % #, the blocks # _ [ ] ", letters their base letter. Sixteen codes a row.
@@ -135,79 +112,6 @@ constexpr bool printable_ascii_is_itself() {
 }
 static_assert(printable_ascii_is_itself());
 
-// One cell's glyph written at out; returns where it ended. UTF-8 stores all four bytes of the
-// glyph's word and moves on by its length: a call or a branch per byte was most of a page's cost.
-char* put_utf8(const Cell& cell, char* out) {
-  const std::uint32_t word = utf8_words[cell.code];
-  std::memcpy(out, &word, sizeof word);
-  return out + glyph_length(word);
-}
-
-char* put_ascii(const Cell& cell, char* out) {
-  *out = ascii_glyphs[cell.code];
-  return out + 1;
-}
-
-// The codes of eight cells as the bytes of one word, first cell lowest as a little-endian load
-// has them, from three loads of the cells' 24 bytes. In each load the codes sit three bytes
-// apart; masked to them alone, one multiplication adds copies of them shifted up by 0, 2 and 4
-// bytes, which meet in no byte, and three bytes of the product hold codes side by side. A fourth
-// copy, 7 bytes up, falls out of the word or on a byte not kept: with it the compiler keeps the
-// multiplication rather than four shifts and adds.
-[[gnu::always_inline]] inline std::uint64_t gathered_codes(const Cell* cells) {
-  static_assert(sizeof(Cell) == 3, "cells read as bytes have no padding");
-  const auto word = [cells](std::size_t at) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, reinterpret_cast<const unsigned char*>(cells) + 8 * at, sizeof bytes);
-    return bytes;
-  };
-  constexpr std::uint64_t spread =
-      1 | std::uint64_t{1} << 16 | std::uint64_t{1} << 32 | std::uint64_t{1} << 56;
-  const std::uint64_t codes_0_1_2 = ((word(0) & 0x00FF0000FF0000FF) * spread >> 32) & 0xFFFFFF;
-  const std::uint64_t codes_3_4_5 = (word(1) & 0xFF0000FF0000FF00) * spread >> 40 << 24;
-  const std::uint64_t codes_6_7 = (word(2) & 0x0000FF0000FF0000) * spread & 0xFFFF000000000000;
-  return codes_0_1_2 | codes_3_4_5 | codes_6_7;
-}
-
-// Whether every byte of the word is in 32..126. Taking 32 from each byte sets the top bit of those
-// below 32 and of 160..255; adding 1 sets it in 127..254. Borrows and carries run upwards only,
-// out of a byte caught already, so the lowest byte out of range is always caught.
-constexpr bool all_printable_ascii(std::uint64_t bytes) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  constexpr std::uint64_t tops = 0x8080808080808080;
-  return (((bytes - 32 * ones) | (bytes + ones)) & tops) == 0;
-}
-
-// The glyphs of the cells, each written by `put`. Most cells of a page are printable ASCII, their
-// own glyph in either form: eight such cells go as one word, tested and stored at once, and only
-// a block of eight with another code in it goes cell by cell.
-template <char* (*put)(const Cell&, char*)>
-char* write_run(std::span<const Cell> cells, char* out) {
-  const Cell* cell = cells.data();
-  if constexpr (little_endian) {
-    for (std::size_t blocks = cells.size() / 8; blocks != 0; --blocks, cell += 8) {
-      const std::uint64_t codes = gathered_codes(cell);
-      if (all_printable_ascii(codes)) {
-        std::memcpy(out, &codes, sizeof codes);
-        out += sizeof codes;
-        continue;
-      }
-      out = put(cell[0], out);
-      out = put(cell[1], out);
-      out = put(cell[2], out);
-      out = put(cell[3], out);
-      out = put(cell[4], out);
-      out = put(cell[5], out);
-      out = put(cell[6], out);
-      out = put(cell[7], out);
-    }
-  }
-  for (const Cell* const end = cells.data() + cells.size(); cell != end; ++cell) {
-    out = put(*cell, out);
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string_view cp437_utf8(std::uint8_t code) {
@@ -224,7 +128,11 @@ std::string_view cp437_glyph(std::uint8_t code, bool utf8) {
 }
 
 char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out) {
-  return utf8 ? write_run<put_utf8>(cells, out) : write_run<put_ascii>(cells, out);
+  for (const Cell& cell : cells) {
+    const std::string_view glyph = cp437_glyph(cell.code, utf8);
+    out = std::copy(glyph.begin(), glyph.end(), out);
+  }
+  return out;
 }
 
 std::string screen_row_utf8(const Screen& screen, int row) {

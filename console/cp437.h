@@ -24,7 +24,7 @@ constexpr bool cp437_blank(std::uint8_t code) {
 std::string_view cp437_glyph(std::uint8_t code, bool utf8);
 
 // Writes the glyphs of the cells one after the other at out, which has room for three bytes a
-// cell and one more; returns where the writing ended.
+// cell; returns where the writing ended.
 char* write_glyphs(std::span<const Cell> cells, bool utf8, char* out);
 
 // One screen row as UTF-8, trailing blanks removed.

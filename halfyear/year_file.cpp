@@ -1,15 +1,11 @@
 // The field rules of the year files: blanks before a field are skipped; a quoted field runs to the
 // next quote, an unquoted one to a comma or line end; the file's text ends at its physical end or
-// at the first Ctrl-Z. A field that could be no week row (a control byte in it, or longer than
-// one) ends the read: such a file is damaged, not a calendar to show.
+// at the first Ctrl-Z. A field that could be no week row (a control byte in it, longer than one,
+// or a quoted one with more than blanks after it on its line) ends the read: such a file is
+// damaged, not a calendar to show.
 #include "halfyear/year_file.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace almanac {
@@ -23,65 +19,45 @@ bool is_control(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 
-// The place of the first byte in `text` that is a control byte or `mark`, or npos. Sixteen bytes
-// are compared at a time, side by side (a vector type of GCC and Clang), each lane all ones where
-// it holds such a byte; the last sixteen overlap the ones before, which held none.
+// The place of the first byte in `text` that is a control byte or `mark`, or npos.
 std::size_t first_control_or(char mark, std::string_view text) {
-  using Lanes = unsigned char __attribute__((vector_size(16)));
-  constexpr std::size_t width = sizeof(Lanes);
-  const auto hit_in = [&](std::size_t at) -> std::size_t {
-    Lanes bytes;
-    std::memcpy(&bytes, text.data() + at, width);
-    const auto hits = (bytes < 32) | (bytes == 127) | (bytes == static_cast<unsigned char>(mark));
-    std::array<std::uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &hits, width);
-    // The first lane is the low byte of a half on a little-endian machine, the high one otherwise.
-    const auto first_lane = [](std::uint64_t half) {
-      const int bit = std::endian::native == std::endian::little ? std::countr_zero(half)
-                                                                 : std::countl_zero(half);
-      return static_cast<std::size_t>(bit / 8);
-    };
-    if (halves[0] != 0) return at + first_lane(halves[0]);
-    if (halves[1] != 0) return at + width / 2 + first_lane(halves[1]);
-    return std::string_view::npos;
-  };
-  if (text.size() < width) {
-    const auto hit = std::find_if(text.begin(), text.end(),
-                                  [mark](char c) { return is_control(c) || c == mark; });
-    return hit == text.end() ? std::string_view::npos
-                             : static_cast<std::size_t>(hit - text.begin());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_control(text[i]) || text[i] == mark) return i;
   }
-  for (std::size_t at = 0; at + width < text.size(); at += width) {
-    if (const std::size_t hit = hit_in(at); hit != std::string_view::npos) return hit;
-  }
-  return hit_in(text.size() - width);
+  return std::string_view::npos;
 }
 
 enum class Outcome { field, cut_off, not_a_week_row };
 
 // Reads fields from the pieces of a file as they come, so that no more of a file is read than its
-// first 24 fields need. Bytes move into a field a run at a time, not one by one; a byte is looked
-// at one by one only between fields.
+// first 24 fields need. Bytes move into a field a run at a time; a byte is looked at one by one
+// only between fields. It keeps count of the line it is on as an editor counts lines: a CR LF, a
+// lone CR and a lone LF each end one.
 class FieldReader {
  public:
   explicit FieldReader(const PieceSource& next_piece) : next_piece_(next_piece) {}
 
-  // The next field, into `field`. After the last one nothing more is looked at: what follows it
-  // changes no field, and a look could ask for a piece more.
+  // The line the reader is on, from 1.
+  int line() const { return line_; }
+
+  // The next field, into `field`. A quoted field is the whole of its line: after its closing
+  // quote only blanks and tabs may come before the comma, the line end or the end of the text,
+  // so that a stray quote refuses its own line rather than shifting the rest. After the last
+  // field nothing past its line is looked at: what follows changes no field, and a look could
+  // ask for a piece more.
   Outcome next_field(WeekRow& field, bool last) {
     while (at(' ')) ++pos_;
     if (at_end()) return Outcome::cut_off;
     const bool quoted = at(year_file_quote);
     if (quoted) ++pos_;
     const Outcome outcome = take_run(field, quoted);
-    if (outcome != Outcome::field || last) return outcome;
+    if (outcome != Outcome::field) return outcome;
     if (quoted) {
       ++pos_;
       while (at(' ') || at('\t')) ++pos_;
-      // Anything but a comma or a line end stays and starts the next field.
-      if (!at_field_end()) return Outcome::field;
+      if (!at_end() && !at_field_end()) return Outcome::not_a_week_row;
     }
-    close_field();
+    if (!last && !at_end()) close_field();
     return Outcome::field;
   }
 
@@ -132,17 +108,28 @@ class FieldReader {
   // Consumes the comma or line end that closes a field. CR takes the LFs after it; LF takes one
   // CR or LF after it, and then the LFs after that.
   void close_field() {
-    const char closing = piece_[pos_++];
-    if (closing == lf && (at(cr) || at(lf))) ++pos_;
+    previous_ = 0;
+    const char closing = take_byte();
+    if (closing == lf && (at(cr) || at(lf))) take_byte();
     if (closing != ',') {
-      while (at(lf)) ++pos_;
+      while (at(lf)) take_byte();
     }
+  }
+
+  // Takes the byte at hand, counting the line it ends: an LF right after a CR ends none.
+  char take_byte() {
+    const char byte = piece_[pos_++];
+    if (byte == cr || (byte == lf && previous_ != cr)) ++line_;
+    previous_ = byte;
+    return byte;
   }
 
   const PieceSource& next_piece_;
   std::string_view piece_;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  int line_ = 1;
+  char previous_ = 0;  // the byte taken last by take_byte in this line end
 };
 
 }  // namespace
@@ -151,11 +138,13 @@ std::string read_year_fields(const PieceSource& next_piece, YearLines& lines) {
   FieldReader reader(next_piece);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     lines[k].clear();
+    const int line_of_field = reader.line();
     const Outcome outcome = reader.next_field(lines[k], k + 1 == lines.size());
     if (outcome == Outcome::field) continue;
-    const std::string line = std::to_string(k + 1);
-    return outcome == Outcome::cut_off ? "the file ends before line " + line + " is complete"
-                                       : "line " + line + " is not a week row";
+    // A line that is missing is the year's line k + 1; a damaged one is named where it stands.
+    return outcome == Outcome::cut_off
+               ? "the file ends before line " + std::to_string(k + 1) + " is complete"
+               : "line " + std::to_string(line_of_field) + " is not a week row";
   }
   return {};
 }

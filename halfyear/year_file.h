@@ -19,8 +19,9 @@ struct YearFileReading {
 
 // Reads the first 24 fields of a file into `lines`, in place, and gives why they are no year's
 // lines ("line 3 is not a week row"), or "" when they are. Pieces are asked for only as far as the
-// 24th field goes: the bytes after its end are never looked at. A field with a control byte in
-// it, or longer than a week row, fails the read.
+// 24th field goes: the bytes after its line are never looked at. A field with a control byte in
+// it, longer than a week row, or quoted with more than blanks after it on its line fails the
+// read; the reason names the line the field is on, counted as an editor counts lines.
 std::string read_year_fields(const PieceSource& next_piece, YearLines& lines);
 
 // The same, as the lines or the reason.

@@ -1,6 +1,5 @@
-// Paths as the search for the year files takes them: plain strings with '/' between their names,
-// worked on as text alone, never looking at the disk. The folders are few and short, and a string
-// costs a fraction of a parsed std::filesystem::path at every start.
+// Paths as the search for the year files takes them: strings with '/' between their names,
+// worked on as text alone, never looking at the disk.
 #pragma once
 
 #include <string>
@@ -8,13 +7,12 @@
 
 namespace almanac {
 
-// The path's lexically normal form, as std::filesystem::path::lexically_normal gives it on this
-// system: single slashes, no "." names, a name followed by ".." taken out, ".." right after the
-// root dropped, no trailing slash after a last "..", and "." for what is left empty.
+// The path's lexically normal form (std::filesystem::path::lexically_normal): single slashes,
+// no "." names, a name followed by ".." taken out, and "." for what is left empty.
 std::string lexically_normal(std::string_view path);
 
-// `name` in `folder`, as std::filesystem::path's operator/ joins them: a slash between them
-// unless the folder is empty or already ends in one; an absolute name stands alone.
+// `name` in `folder`, joined by std::filesystem::path's operator/: a slash between them unless
+// the folder is empty or already ends in one; an absolute name stands alone.
 std::string joined_path(std::string_view folder, std::string_view name);
 
 }  // namespace almanac

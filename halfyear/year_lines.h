@@ -1,6 +1,5 @@
 // The 24 lines of a year file as halfyear holds them. A line is at most a week row wide, so each
-// keeps its characters in place beside its length: a year's lines are read, handed on and drawn
-// without a heap block for each.
+// keeps its characters in place beside its length, and a year's lines are one value.
 #pragma once
 
 #include <algorithm>

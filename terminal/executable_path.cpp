@@ -53,8 +53,8 @@ fs::path command_path(std::string_view command, std::string_view search_path) {
   }
 }
 
-// The link is read straight into a buffer of the longest path: read_symlink would look at it
-// first, a call more at every start; and a plain string spares parsing it into a path.
+// The kernel's link names the executable with every link resolved; a link too long for a path
+// or not absolute is none.
 std::string executable_path(std::string_view argv0) {
   char link[PATH_MAX];
   const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);

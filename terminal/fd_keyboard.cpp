@@ -104,8 +104,10 @@ void FdKeyboard::read_some() {
   for (;;) {
     const ssize_t n = read(fd_, buffer, sizeof buffer);
     if (n > 0) {
+      std::size_t count = static_cast<std::size_t>(n);
+      if (!on_terminal_) count = without_crlf_lf(buffer, count);
       // A terminal's read is made as each key comes, so it holds what one key press sent.
-      keys_.feed({buffer, static_cast<std::size_t>(n)}, now(), on_terminal_);
+      keys_.feed({buffer, count}, now(), on_terminal_);
       return;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -113,6 +115,19 @@ void FdKeyboard::read_some() {
     keys_.end();
     return;
   }
+}
+
+// Keys from a file written on another system end each line with CR LF: the pair is one Enter, so
+// its LF goes, even when the CR came in the read before. A terminal sends Enter as one byte, and
+// its LF stays a key of its own.
+std::size_t FdKeyboard::without_crlf_lf(char* bytes, std::size_t count) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool lf_of_pair = bytes[i] == '\n' && after_cr_;
+    after_cr_ = bytes[i] == '\r';
+    if (!lf_of_pair) bytes[kept++] = bytes[i];
+  }
+  return kept;
 }
 
 }  // namespace almanac

@@ -2,6 +2,7 @@
 // Bytes become keys through the key stream; the wait for them also watches for signals.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -28,8 +29,8 @@ class FdKeyboard : public Keyboard, public InputWatch {
  public:
   // on_terminal: the bytes come from a terminal, so a key's bytes come at once and unfinished
   // ones resolve after the key stream's waits; otherwise (a pipe) they wait for the next byte or
-  // the end of input. signals may be null. With events.suspend set, Ctrl-Z suspends instead of
-  // being a key.
+  // the end of input, and a CR LF there is one Enter. signals may be null. With events.suspend set,
+  // Ctrl-Z suspends instead of being a key.
   FdKeyboard(int fd, bool on_terminal, SignalWatch* signals, TerminalEvents events = {});
 
   // The next key; nothing at the end of input (or a read error). A terminating signal throws
@@ -44,6 +45,8 @@ class FdKeyboard : public Keyboard, public InputWatch {
   // Waits for bytes, a signal or the key stream's deadline, and feeds what came.
   void wait_for_input();
   void read_some();
+  // A pipe's bytes with the LF of each CR LF left out; `bytes` is changed in place.
+  std::size_t without_crlf_lf(char* bytes, std::size_t count);
   // Handles the signals that arrived: the terminal's events are passed on, any other signal
   // throws.
   void take_signals();
@@ -53,6 +56,7 @@ class FdKeyboard : public Keyboard, public InputWatch {
   SignalWatch* signals_;
   TerminalEvents events_;
   KeyStream keys_;
+  bool after_cr_ = false;  // the pipe's last byte read was a CR
 };
 
 }  // namespace almanac

@@ -2,12 +2,15 @@
 #include "terminal/fd_sink.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "console/console_error.h"
+#include "console/trap.h"
+#include "terminal/locale_charset.h"
 
 namespace almanac {
 
@@ -47,10 +50,15 @@ std::string write_failure(std::string_view stream, int error) {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): who says it, then what, as the line reads
 bool print_to_stdout(std::string_view program, std::string_view text) {
   if (write_all(STDOUT_FILENO, text)) return true;
-  const std::string line =
-      std::string(program) + ": " + write_failure("standard output", errno) + "\n";
-  static_cast<void>(write_all(STDERR_FILENO, line));
+  write_to_stderr(message_line(program, write_failure("standard output", errno), locale_is_utf8()) +
+                  "\n");
   return false;
+}
+
+void write_to_stderr(std::string_view text) {
+  if (text.empty()) return;
+  (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
+  static_cast<void>(write_all(STDERR_FILENO, text));
 }
 
 void FdSink::write(std::string_view bytes) {

@@ -40,4 +40,10 @@ class FdSink : public ByteSink {
 // after one line on stderr, "<program>: <what failed>".
 [[nodiscard]] bool print_to_stdout(std::string_view program, std::string_view text);
 
+// Writes text to standard error, every message a program leaves. Standard error is the last
+// resort: a failure to write there has nowhere left to be told, and the exit status says what
+// went wrong already. So SIGPIPE is ignored from then on: a closed pipe there must not turn
+// that status into a death by SIGPIPE.
+void write_to_stderr(std::string_view text);
+
 }  // namespace almanac

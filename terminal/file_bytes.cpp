@@ -73,7 +73,7 @@ void FileBytes::learn_kind() {
 }
 
 // A regular file is always readable, so it is read without a wait; and a short read that brings
-// it to its size is its end, which spares the read that would only say so.
+// it to its size is its end.
 std::string_view FileBytes::next_regular_piece() {
   if (at_end_) return {};
   for (;;) {
@@ -109,7 +109,7 @@ std::string_view FileBytes::next_waited_piece() {
 
 FileOpener file_opener(InputWatch* watch) {
   return [watch](const std::string& path, std::error_code& error) -> PieceSource {
-    // The reader and its buffer are made only for a file that opened: a miss is the usual case.
+    // The reader and its buffer exist only for a file that opened.
     const int fd = open_for_reading(path, error);
     if (fd < 0) return {};
     auto file = std::make_shared<FileBytes>(fd, watch);

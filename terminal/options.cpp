@@ -11,6 +11,7 @@
 
 #include "console/argument_answer.h"
 #include "console/argument_forms.h"
+#include "console/trap.h"
 #include "terminal/fd_sink.h"
 #include "terminal/version.h"
 
@@ -38,7 +39,7 @@ int write_out(const ProgramInfo& info, const std::string& text) {
 }
 
 int write_err(const std::string& text, int status) {
-  static_cast<void>(write_all(STDERR_FILENO, text));
+  write_to_stderr(text);
   return status;
 }
 
@@ -93,8 +94,7 @@ std::string version_text(const ProgramInfo& info) {
 
 // The two lines for stderr after a mistake.
 std::string mistake_text(const ProgramInfo& info, const std::string& mistake, bool utf8) {
-  const std::string name(info.name);
-  return name + ": " + on_one_line(mistake, utf8) + "\nTry '" + name +
+  return message_line(info.name, mistake, utf8) + "\nTry '" + std::string(info.name) +
          " --help' for more information.\n";
 }
 

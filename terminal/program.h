@@ -14,10 +14,12 @@ namespace almanac {
 // terminal when stdin and stdout are terminals, and to plain pages on stdout otherwise. The
 // dialogue returns after end_program for a normal end. It runs through the trap (console/trap.h):
 // a ConsoleError ends the run with the screen kept, the terminal restored and one line on stderr.
-// Returns the exit status: 0 normal end, 1 error or end of input, 130 Ctrl-C or SIGINT, 128+N
-// another signal N, 2 bad options or a wrong number of operands. A refused answer ends with 1 and
-// its line on stderr. It is for main to return at once: the dialogue's signal handlers are left
-// set for the exit (terminal/signal_watch.h).
+// Returns the exit status: 0 normal end, 1 error or end of input, 2 bad options or a wrong number
+// of operands. A refused answer ends with 1 and its line on stderr. A run that Ctrl-C or a signal
+// N ends does not return: with the terminal restored, the process ends by SIGINT or by N, which
+// a shell shows as the status 130 or 128+N (it returns that status only where the signal was
+// ignored at the start). It is for main to return at once: the dialogue's signal handlers are
+// left set for the exit (terminal/signal_watch.h).
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&)>& dialogue, const AnswerForms& answers = {});
 

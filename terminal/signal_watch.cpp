@@ -1,13 +1,12 @@
 // The self-pipe behind SignalWatch. The handler does nothing but write the signal's number to
-// the pipe, which is all that is safe in a handler; the file-static descriptor and the few
-// notes beside it are the one piece of global state, forced by the handler having no other
-// way to reach the pipe or the watch.
+// the pipe and note it, which is all that is safe in a handler; the pipe's descriptor and the
+// two notes are the one piece of global state, forced by the handler having no other way to
+// reach the pipe or the watch.
 #include "terminal/signal_watch.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <span>
@@ -19,15 +18,12 @@
 namespace almanac {
 namespace {
 
+// The pipe's writing end while a watch lives; -1 before the first and once it has gone.
 volatile sig_atomic_t signal_pipe_write = -1;
+// Set once a signal's byte is in the pipe: the pipe is worth reading.
+volatile sig_atomic_t signal_arrived = 0;
+// The first signal to end the program that came while the watch lived; 0 for none.
 volatile sig_atomic_t ending_signal = 0;
-volatile sig_atomic_t continued = 0;
-volatile sig_atomic_t queued = 0;  // set after a byte goes into the pipe: worth reading it
-// The signal whose handler is being set, and whether it arrived meanwhile.
-volatile sig_atomic_t being_caught = 0;
-volatile sig_atomic_t held_back = 0;
-// The watch has gone with the process about to exit: a signal takes its default action.
-volatile sig_atomic_t watch_gone = 0;
 
 // The signals that would end the program where it stands: caught, so that it ends through its
 // trap with the terminal restored. SIGPIPE among them: a reader that closed the pipe early
@@ -39,51 +35,44 @@ constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE,
                                   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr std::size_t pipeline_signals = 5;
 
-// True when the signal is not for the pipe: once the watch has gone it is given its default
-// action, which comes as soon as the handler returns (the signal is blocked until then); while
-// its handler is being set it is held back, until it is known whether it was ignored.
-bool answered_otherwise(int number) {
-  if (watch_gone != 0) {
-    struct sigaction by_default {};
-    sigemptyset(&by_default.sa_mask);
-    by_default.sa_handler = SIG_DFL;
-    sigaction(number, &by_default, nullptr);
-    (void)raise(number);  // cannot fail for a valid signal
-    return true;
-  }
-  if (number != being_caught) return false;
-  held_back = 1;
-  return true;
-}
-
-void put_in_pipe(int number) {
-  const auto byte = static_cast<unsigned char>(number);
-  if (signal_pipe_write >= 0 && ::write(signal_pipe_write, &byte, 1) < 0) {
-    // The pipe is full: enough signals are queued to end the wait already.
-  }
-  queued = 1;
+// Puts the signal's default action back, as if it had never been caught; the action it had.
+struct sigaction put_default_back(int number) {
+  struct sigaction by_default {};
+  sigemptyset(&by_default.sa_mask);
+  by_default.sa_handler = SIG_DFL;
+  struct sigaction before {};
+  sigaction(number, &by_default, &before);
+  return before;
 }
 
 extern "C" void queue_signal(int number) {
   const int saved_errno = errno;
-  if (!answered_otherwise(number)) put_in_pipe(number);
-  errno = saved_errno;
-}
-
-extern "C" void queue_ending_signal(int number) {
-  const int saved_errno = errno;
-  if (!answered_otherwise(number)) {
-    if (ending_signal == 0) ending_signal = number;
-    put_in_pipe(number);
+  const int pipe_end = signal_pipe_write;
+  const auto byte = static_cast<unsigned char>(number);
+  if (pipe_end < 0) {
+    // The watch has gone with the process about to exit. The signal is blocked while its
+    // handler runs, so its default action comes as soon as the handler returns.
+    put_default_back(number);
+    (void)raise(number);  // cannot fail for a valid signal
+  } else {
+    if (::write(pipe_end, &byte, 1) < 0) {
+      // The pipe is full: enough signals are queued to end the wait already.
+    }
+    signal_arrived = 1;
   }
   errno = saved_errno;
 }
 
-// Notes the continue, and queues it while a SignalWatch lives (the write fails harmlessly on
-// no pipe otherwise).
-extern "C" void queue_continue(int number) {
-  continued = 1;
+extern "C" void queue_ending_signal(int number) {
+  if (ending_signal == 0 && signal_pipe_write >= 0) ending_signal = number;
   queue_signal(number);
+}
+
+sigset_t set_of(std::span<const int> numbers) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int number : numbers) sigaddset(&set, number);
+  return set;
 }
 
 }  // namespace
@@ -100,17 +89,26 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
   read_fd_ = fds[0];
   write_fd_ = fds[1];
   signal_pipe_write = fds[1];
+  signal_arrived = 0;
   ending_signal = 0;
-  queued = 0;
 
   const std::span<const int> ending =
       std::span(ending_signals).first(terminal_held ? std::size(ending_signals) : pipeline_signals);
+  caught_ = set_of(ending);
+  if (window_changes) sigaddset(&caught_, SIGWINCH);
+  if (job_control) {
+    sigaddset(&caught_, SIGTSTP);
+    sigaddset(&caught_, SIGCONT);
+  }
   saved_.reserve(ending.size() + 3);  // and SIGWINCH, SIGTSTP, SIGCONT
-  // Each handler is set and the one before it taken in one call. A signal that was ignored at
-  // the start stays ignored, as whoever started the program asked (nohup, or a shell's trap):
-  // it is put back (respect_ignored), and one that arrives before that is dropped. One that
-  // was not ignored and arrives while its handler is set is queued once that is known; one
-  // that arrives before its handler is set takes its default action, as before the watch.
+
+  // Every signal the watch catches is blocked while the handlers are set: one that comes
+  // meanwhile waits, and is answered once they are all in place. Each handler is set and the one
+  // before it taken in one call. A signal that was ignored at the start stays ignored, as
+  // whoever started the program asked (nohup, or a shell's trap): it is put back, and one that
+  // came meanwhile is dropped with it.
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &caught_, &before);
   const auto catch_signal = [this](int number, void (*handler)(int), int flags,
                                    bool respect_ignored) {
     struct sigaction action {};
@@ -118,18 +116,12 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
     action.sa_handler = handler;
     action.sa_flags = flags;
     Saved saved{number, {}};
-    held_back = 0;
-    being_caught = number;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
     sigaction(number, &action, &saved.action);
-    const bool ignored = respect_ignored && saved.action.sa_handler == SIG_IGN;
-    if (ignored) sigaction(number, &saved.action, nullptr);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    being_caught = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (ignored) return false;
+    if (respect_ignored && saved.action.sa_handler == SIG_IGN) {
+      sigaction(number, &saved.action, nullptr);
+      return false;
+    }
     saved_.push_back(saved);
-    if (held_back != 0) handler(number);
     return true;
   };
   // An ending signal breaks off a blocked write (no SA_RESTART), so that the program ends at
@@ -138,38 +130,42 @@ SignalWatch::SignalWatch(bool window_changes, bool job_control, bool terminal_he
   // The waits look at the pipe for these; other calls simply go on.
   if (window_changes) catch_signal(SIGWINCH, queue_signal, SA_RESTART, false);
   job_control_ = job_control && catch_signal(SIGTSTP, queue_signal, SA_RESTART, true);
-  if (job_control_) catch_signal(SIGCONT, queue_continue, SA_RESTART, false);
+  if (job_control_) catch_signal(SIGCONT, queue_signal, SA_RESTART, false);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
   if (afterwards_ == Afterwards::process_exits) {
-    // The exit closes the pipe; the handlers answer as the defaults would from now on.
-    watch_gone = 1;
+    // The exit closes the pipe; with no pipe to write to, the handlers answer each signal as
+    // its default action would from now on.
+    signal_pipe_write = -1;
     return;
   }
+  // Blocked while the handlers before the watch come back: one that comes meanwhile goes to them.
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &caught_, &before);
   for (const Saved& saved : saved_) sigaction(saved.number, &saved.action, nullptr);
   signal_pipe_write = -1;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   close(write_fd_);
   close(read_fd_);
 }
 
 bool stop_process_group(int stop_signal) {
-  struct sigaction stop {};
-  sigemptyset(&stop.sa_mask);
-  stop.sa_handler = SIG_DFL;
-  struct sigaction note {};
-  sigemptyset(&note.sa_mask);
-  note.sa_handler = queue_continue;
-  note.sa_flags = SA_RESTART;
-  struct sigaction stop_before {
-  }, continue_before{};
-  sigaction(stop_signal, &stop, &stop_before);
-  sigaction(SIGCONT, &note, &continue_before);
-  continued = 0;
+  // SIGCONT is held back across the stop: a continue shows as a SIGCONT waiting once the kill
+  // returns, and is answered as soon as it is let through (queued, while a SignalWatch lives).
+  constexpr int held[] = {SIGCONT};
+  const sigset_t hold_continue = set_of(held);
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &hold_continue, &before);
+  const struct sigaction stop_before = put_default_back(stop_signal);
   kill(0, stop_signal);  // the signal lands before kill returns: here the process stops
-  sigaction(SIGCONT, &continue_before, nullptr);
+  sigset_t waiting;
+  sigpending(&waiting);
+  const bool continued = sigismember(&waiting, SIGCONT) == 1;
   sigaction(stop_signal, &stop_before, nullptr);
-  return continued != 0;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return continued;
 }
 
 bool SignalWatch::stop_process() {
@@ -182,13 +178,18 @@ std::optional<int> SignalWatch::ending() const {
 }
 
 std::optional<int> SignalWatch::next() {
-  // Cleared before the read: a signal that comes after it sets it again.
-  if (queued == 0) return std::nullopt;
-  queued = 0;
+  if (signal_arrived == 0) return std::nullopt;
+  signal_arrived = 0;  // before the read: a signal that comes after it sets it again
   unsigned char byte = 0;
   if (read(read_fd_, &byte, 1) != 1) return std::nullopt;
-  queued = 1;  // there may be more
+  signal_arrived = 1;  // there may be more
   return byte;
+}
+
+void end_by_signal(int number) {
+  // A signal the watch found ignored it left so: Ctrl-C typed with SIGINT ignored exits.
+  if (put_default_back(number).sa_handler == SIG_IGN) return;
+  (void)raise(number);  // cannot fail for a valid signal
 }
 
 }  // namespace almanac

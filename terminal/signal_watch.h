@@ -1,8 +1,9 @@
 // Signals turned into something a wait can see. While a SignalWatch lives, the signals that
 // would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and the like, unless they
 // were ignored at the start), and when asked SIGWINCH, and SIGTSTP with SIGCONT for job
-// control, are caught and queued on a self-pipe. The handlers before it come back when it goes,
-// unless the process ends right after. At most one lives at a time.
+// control, are caught and queued on a self-pipe. They are set with all of those signals blocked,
+// so that one that comes meanwhile is answered once the watch is in place. The handlers before
+// it come back when it goes, unless the process ends right after. At most one lives at a time.
 #pragma once
 
 #include <signal.h>
@@ -18,8 +19,7 @@ class SignalWatch {
   // and closes the pipe. For one that exits right after, as a program's run does, that is work
   // the exit does anyway: the handlers stay, and a signal that comes from then on takes its
   // default action from the handler, as it would from the defaults put back (the same thing in
-  // a program just started, whose caught signals were all at their defaults). No other watch
-  // can follow such a one.
+  // a program just started, whose caught signals were all at their defaults).
   enum class Afterwards { process_goes_on, process_exits };
 
   // job_control is dropped when SIGTSTP was ignored at the start: whoever started the program
@@ -55,6 +55,7 @@ class SignalWatch {
   int write_fd_ = -1;
   bool job_control_ = false;
   Afterwards afterwards_;
+  sigset_t caught_{};
   std::vector<Saved> saved_;
 };
 
@@ -63,5 +64,12 @@ class SignalWatch {
 // SIGCONT queued when a SignalWatch lives. False when the kernel dropped the stop, as it does for
 // a group that no shell could continue (the program run as a session leader).
 bool stop_process_group(int stop_signal);
+
+// Ends the process by the signal, as its default action ends it: the shell that started the
+// program sees it killed by the signal (and a loop or script stops at a Ctrl-C, as it does for
+// any other program). For after the terminal is restored and the last line written. Returns
+// only when the signal was ignored when the program started, or is blocked: then it is for the
+// caller to exit.
+void end_by_signal(int number);
 
 }  // namespace almanac

@@ -2,7 +2,7 @@
 // running in it, and what the page tells when that program ends; or the answer the address
 // gives, as text.
 import { Terminal } from './xterm/xterm.mjs';
-import { read_address } from './address.js';
+import { form_links, read_address, read_programs } from './address.js';
 import { choose_renderer } from './renderer.js';
 import { screen_reader } from './screen_reader.js';
 import { attach_touch_keys } from './touch.js';
@@ -39,10 +39,10 @@ function take_bytes(size, timeout_ms) {
       if (typed.length === 0) return resolve(new Uint8Array(0));  // the time ran out
       const press = typed[0];
       if (press.length <= size) typed.shift(); else typed[0] = press.subarray(size);
+      reader?.keys(press.subarray(0, size));
       resolve(press.slice(0, size));
     };
     if (stopping || typed.length > 0) return hand_over();
-    reader?.settled();
     waiting = hand_over;
     if (timeout_ms >= 0) {
       setTimeout(() => { if (waiting === hand_over) hand_over(); }, timeout_ms);
@@ -54,7 +54,6 @@ function take_bytes(size, timeout_ms) {
 function send(bytes) {
   if (!running || stopping || bytes.length === 0) return;
   typed.push(bytes);
-  reader?.keys(bytes);
   if (waiting) waiting();
 }
 
@@ -78,8 +77,8 @@ terminal.open(document.getElementById('terminal'));
 choose_renderer(terminal);
 const encoder = new TextEncoder();
 terminal.onData((data) => send(encoder.encode(data)));
-attach_touch_keys(document.getElementById('touch'), send);
-reader = screen_reader(terminal, document.getElementById('screen-text'));
+attach_touch_keys(document.getElementById('touch'), send, terminal);
+reader = screen_reader(document.getElementById('screen-text'), document.getElementById('page-text'));
 
 // The terminal keeps its 80 x 25 cells and takes the width there is, up to 18 px type.
 function fit_terminal() {
@@ -117,7 +116,12 @@ const almanac = await createAlmanac({
   },
   almanacTakeBytes: take_bytes,
   almanacReport(text) { report = text; },
+  almanacPage(json) { reader.page(JSON.parse(json)); },
 });
+const programs = read_programs(almanac);
+document.getElementById('forms').replaceChildren(...form_links(programs));
+const page_title = document.title;
+const keys_list = document.getElementById('keys');
 
 // For tests: the 25 rows as text, trailing blanks left out, one line each.
 window.almanacScreen = () => {
@@ -163,6 +167,8 @@ function mark_link(name) {
 // Starts a program in the terminal; `before` is what the status says first.
 function start(name, before = '') {
   mark_link(name);
+  document.title = page_title;
+  keys_list.hidden = false;
   answer_view.hidden = true;
   program_view.hidden = false;
   fit_terminal();
@@ -182,7 +188,6 @@ function start(name, before = '') {
       running = null;
       stopping = false;
       if (run.stopped) return;
-      reader.settled();
       status_line.textContent = how_it_ended(name, status);
       again.textContent = `Start ${name} again`;
       again.onclick = () => start(name);
@@ -207,13 +212,15 @@ async function stop() {
 // program first, as a link does.
 async function follow_address() {
   const hash = location.hash;
-  const address = read_address(hash);
+  const address = read_address(hash, programs);
   const ended = await stop();
   again.hidden = true;
   if (address.mistake) {
+    // The message stands first in the page, with no terminal and no answer above it.
     mark_link(null);
+    document.title = page_title;
     answer_view.hidden = true;
-    program_view.hidden = false;
+    program_view.hidden = true;
     status_line.textContent = sentences(ended, address.mistake);
   } else if (address.operands) {
     mark_link(address.program);
@@ -221,7 +228,10 @@ async function follow_address() {
     answer_view.hidden = false;
     // Fetched only when an address asks for an answer: a visit to the terminal needs none of it.
     const { show_answer } = await import('./answer.js');
-    show_answer(almanac, answer_view, address.program, address.operands);
+    const { title } = show_answer(almanac, answer_view, programs, address.program,
+      address.operands);
+    document.title = `${title} - almanac`;
+    keys_list.hidden = true;
     status_line.textContent = ended;
   } else {
     start(address.program, ended);

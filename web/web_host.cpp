@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+#include "web/page_told.h"
+
 namespace almanac {
 namespace {
 
@@ -40,6 +42,7 @@ void PageDisplay::draw() {
   if (!undrawn_) return;
   std::string bytes;
   renderer_.render(*undrawn_, bytes);
+  tell_page(*undrawn_);
   undrawn_.reset();
   page_write(bytes.data(), static_cast<int>(bytes.size()));
 }

@@ -4,13 +4,9 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <utility>
 #include <vector>
 
 #include "calendar/today_argument.h"
@@ -19,17 +15,8 @@
 #include "console/console.h"
 #include "console/console_error.h"
 #include "console/trap.h"
-#include "dayfinder/dayfinder_arguments.h"
-#include "dayfinder/dayfinder_dialogue.h"
-#include "dayfinder/dayfinder_forms.h"
-#include "halfyear/halfyear_arguments.h"
-#include "halfyear/halfyear_dialogue.h"
-#include "halfyear/halfyear_forms.h"
-#include "halfyear/year_file_host.h"
-#include "monthview/monthview_arguments.h"
-#include "monthview/monthview_dialogue.h"
-#include "monthview/monthview_forms.h"
-#include "web/embedded_files.h"
+#include "web/page_meaning.h"
+#include "web/page_programs.h"
 #include "web/web_host.h"
 
 namespace almanac {
@@ -40,9 +27,11 @@ namespace {
 EM_JS(void, page_report, (const char* text), {
   Module.almanacReport(UTF8ToString(text));
 });
-// What the command line would print for an answer given by address, as its bytes.
-EM_JS(void, page_answer, (const char* text, int size), {
-  Module.almanacAnswer(HEAPU8.slice(text, text + size));
+// What the command line would print for an answer given by address, as its bytes, and what its
+// pages mean, as JSON: {"years":[1582,2100],"pages":[...]}, with the program's years
+// (page_programs.h) and each page's meaning (page_meaning.h).
+EM_JS(void, page_answer, (const char* text, int size, const char* meaning), {
+  Module.almanacAnswer(HEAPU8.slice(text, text + size), UTF8ToString(meaning));
 });
 // Today on the page's local clock, as year * 10000 + month * 100 + day.
 EM_JS(int, page_today, (), {
@@ -51,38 +40,10 @@ EM_JS(int, page_today, (), {
 });
 // clang-format on
 
-// A year file built into the module, in one piece.
-PieceSource embedded_year_file(const std::string& path, std::error_code& error) {
-  const std::optional<std::string_view> bytes = embedded_file(path.substr(path.rfind('/') + 1));
-  if (!bytes) {
-    error = std::make_error_code(std::errc::no_such_file_or_directory);
-    return {};
-  }
-  return [rest = *bytes]() mutable { return std::exchange(rest, {}); };
-}
-
 // Today for the operands that name it, read once for each answer.
 CivilDate today_on_page() {
   const int packed = page_today();
   return {packed / 10000, Month{packed / 100 % 100}, packed % 100};
-}
-
-// The year lines of a class, from the year files the module holds, looked for by name in the
-// current directory.
-YearLines embedded_year_lines(ClassNumber class_number) {
-  const std::string here[] = {"."};
-  return load_year_file(here, class_number, embedded_year_file);
-}
-
-void halfyear_from_embedded_files(Console& console) {
-  halfyear_dialogue(console, embedded_year_lines);
-}
-
-std::function<void(Console&)> dialogue_named(std::string_view name) {
-  if (name == "monthview") return monthview_dialogue;
-  if (name == "halfyear") return halfyear_from_embedded_files;
-  if (name == "dayfinder") return dayfinder_dialogue;
-  return {};
 }
 
 // The screen shown as it stands when the trap ends a run.
@@ -95,62 +56,54 @@ void show_last_screen(Console& console) {
 }
 
 int run(std::string_view name) {
-  const std::function<void(Console&)> dialogue = dialogue_named(name);
-  if (!dialogue) {
+  const PageProgram* program = page_program_named(name);
+  if (!program) {
     page_report(("no program named " + std::string(name)).c_str());
     return 2;
   }
   PageDisplay display;
   PageKeyboard keyboard(display);
   Console console(display, keyboard);
-  const RunEnd end = run_trapped(name, [&] { dialogue(console); },
+  const RunEnd end = run_trapped([&] { program->dialogue(console); },
                                  {.keep_screen = [&] { show_last_screen(console); }});
-  if (!end.report.empty()) page_report(end.report.c_str());
+  if (!end.report.empty()) page_report(message_line(name, end.report, true).c_str());
   return end.status;
-}
-
-// A program's forms table, paired with its answers on the page's clock and files.
-struct PageAnswers {
-  const ProgramInfo* forms = nullptr;
-  AnswerForms answers;
-};
-
-PageAnswers page_answers_named(std::string_view name) {
-  if (name == "monthview") {
-    return {&monthview_forms, [](std::span<const std::string> operands) {
-              return monthview_answer(operands, today_on_page());
-            }};
-  }
-  if (name == "halfyear") {
-    return {&halfyear_forms, [](std::span<const std::string> operands) {
-              return halfyear_answer(operands, today_on_page(), embedded_year_lines);
-            }};
-  }
-  if (name == "dayfinder") {
-    return {&dayfinder_forms, [](std::span<const std::string> operands) {
-              return dayfinder_answer(operands, today_on_page());
-            }};
-  }
-  return {};
 }
 
 struct PrintedAnswer {
   int status;
   std::string text;
+  std::string meaning;  // of the pages, for the status 0
 };
+
+std::string answer_meaning(const PageProgram& program, std::span<const Screen> pages) {
+  std::string json = "{\"years\":[" + std::to_string(program.years.first) + "," +
+                     std::to_string(program.years.last) + "],\"pages\":[";
+  for (const Screen& page : pages) {
+    if (json.back() != '[') json += ',';
+    json += meaning_json(page_meaning(page));
+  }
+  return json + "]}";
+}
 
 // What the command line prints for the operands, and its exit status: the pages (0), or the
 // line it writes on standard error for a refused operand (1) or a count no form takes (2).
 PrintedAnswer printed_answer(std::string_view name, std::span<const std::string> operands) {
-  const PageAnswers program = page_answers_named(name);
-  if (!program.forms) return {2, "no program named " + on_one_line(name, true) + "\n"};
-  if (const std::string mistake = operand_count_mistake(*program.forms, operands);
+  const PageProgram* program = page_program_named(name);
+  if (!program) return {2, "no program named " + on_one_line(name, true) + "\n", {}};
+  if (const std::string mistake = operand_count_mistake(program->info, operands);
       !mistake.empty()) {
-    return {2, std::string(name) + ": " + on_one_line(mistake, true) + "\n"};
+    return {2, message_line(name, mistake, true) + "\n", {}};
   }
-  const AnswerText answer = answer_text(name, program.answers, operands, true);
-  if (answer.status != 0) return {answer.status, answer.report + "\n"};
-  return {0, answer.text};
+  std::vector<Screen> pages;
+  const AnswerForms answers = [&](std::span<const std::string> given) {
+    ArgumentAnswer answer = program->answer(given, today_on_page());
+    pages = answer.pages;
+    return answer;
+  };
+  const AnswerText answer = answer_text(name, answers, operands, true);
+  if (answer.status != 0) return {answer.status, answer.report + "\n", {}};
+  return {0, answer.text, answer_meaning(*program, pages)};
 }
 
 }  // namespace
@@ -170,6 +123,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int almanac_answer(const char* name, const char*
     words.emplace_back(word);
   }
   const almanac::PrintedAnswer answer = almanac::printed_answer(name, words);
-  almanac::page_answer(answer.text.data(), static_cast<int>(answer.text.size()));
+  almanac::page_answer(answer.text.data(), static_cast<int>(answer.text.size()),
+                       answer.meaning.c_str());
   return answer.status;
+}
+
+// The programs' names and forms, as JSON (page_programs.h), for the page's scripts.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* almanac_programs() {
+  static const std::string json = almanac::programs_json();
+  return json.c_str();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env zsh
 # Completes each command line given in an interactive zsh on a pseudo-terminal (zpty) whose
 # fpath starts with FOLDER, and prints for each line the matches completion added, one line of
-# words per line given: zpty_complete.zsh FOLDER LINE...
+# words per line given: zpty_complete.zsh FOLDER LINE... Each line is typed, then Tab; a Tab
+# inside a line is pressed where it stands, and the matches of each Tab are printed in turn,
+# separated by " | ".
 emulate -L zsh
 zmodload zsh/zpty || exit 77
 folder=$1
@@ -9,8 +11,9 @@ shift
 zpty session zsh -f -i
 zpty -w session "PS1='> '; bindkey -e; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -D"
 # Every match added is also printed between markers, so that the test reads the matches rather
-# than the terminal's drawing of them.
-zpty -w session 'compadd() { local -a hits; builtin compadd -O hits "$@"; print -r -- "<<${(j: :)hits}>>"; builtin compadd "$@"; }'
+# than the terminal's drawing of them. A call that only asks which words match (-O, -A, -D)
+# adds none.
+zpty -w session 'compadd() { local -a hits; if (( ! ${@[(I)-[OAD]*]} )); then builtin compadd -O hits "$@"; print -r -- "<<${(j: :)hits}>>"; fi; builtin compadd "$@"; }'
 # Tab completes and then says so, so that the next keys are sent only once it has finished: keys
 # that arrive while a completion runs may cut it short.
 zpty -w session 'tab_done() { zle complete-word; print -r -- "<<TAB_DONE>>"; }; zle -N tab_done; bindkey "^I" tab_done'
@@ -41,11 +44,15 @@ integer n=0
 for line in "$@"; do
   (( n++ ))
   # Tab completes; Ctrl-U drops the line.
-  found=()
-  zpty -w -n session "$line"$'\t'
-  read_to_tab_done
+  tabs=()
+  for piece in "${(@ps:\t:)line}"; do
+    found=()
+    zpty -w -n session "$piece"$'\t'
+    read_to_tab_done
+    tabs+=("${(j: :)${(u)found}}")
+  done
   zpty -w session $'\C-u'"echo DONE_\$(( $n ))"
   read_to_mark $n
-  print -r -- "${(j: :)${(u)found}}"
+  print -r -- "${(pj: | :)tabs}"
 done
 zpty -d session

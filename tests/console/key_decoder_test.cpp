@@ -71,6 +71,7 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
       {"SS3 with a modifier", "\x1bO5Px", false, key(Key::no_code, 4)},
       {"SS3 cursor-left with a modifier", "\x1bO5D", false, key(Key::no_code, 4)},
       {"SS3 keypad", "\x1bOM", false, key(Key::no_code, 3)},
+      {"SS3 with the parameter 0", "\x1bO0P1", false, key(Key::no_code, 4)},
       {"ESC O 5 waits", "\x1bO5", false, need_more},
       {"ESC [ waits", "\x1b[", false, need_more},
       {"ESC [ 1 ; waits", "\x1b[1;", false, need_more},
@@ -85,6 +86,8 @@ TEST(KeyDecoder, DecodesTheKeyAtTheFront) {
 
       {"é", "\xc3\xa9!", false, key(Key::no_code, 2)},
       {"€", "\xe2\x82\xac", false, key(Key::no_code, 3)},
+      {"a full-width A, lead byte EF", "\xef\xbc\xa1", false, key(Key::no_code, 3)},
+      {"lead byte E0", "\xe0\xa4\x85", false, key(Key::no_code, 3)},
       {"an emoji", "\xf0\x9f\x98\x80", false, key(Key::no_code, 4)},
       {"half of é waits", "\xc3", false, need_more},
       {"two thirds of € waits", "\xe2\x82", false, need_more},

@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -92,6 +96,11 @@ const ReaderCase reader_cases[] = {
     {"tab-before-a-field.dat", {}, "line 2 is not a week row"},     // a tab is not skipped
     {"missing-closing-quote.dat", {}, "line 5 is not a week row"},  // runs over the line end
     {"/dev/zero", {}, "line 1 is not a week row"},  // NULs, read no further than that
+    // A line holds one quoted field: a stray quote refuses its own line, named as an editor
+    // counts lines (CR LF once, and the empty line an LF after it leaves).
+    {"doubled-quote-at-a-line-start.dat", {}, "line 3 is not a week row"},
+    {"doubled-quote-at-a-line-end.dat", {}, "line 3 is not a week row"},
+    {"damaged-line-after-an-empty-line.dat", {}, "line 4 is not a week row"},
 };
 
 // Puts the case's file into the folder as YEAR11.DAT, the file of 1990.
@@ -210,6 +219,71 @@ TEST(YearFileReader, RefusesAControlByteInAnyColumn) {
   }
 }
 
+// The real files with a quote doubled at the start or the end of a line: that line is refused
+// by its number, wherever it stands.
+TEST(YearFileReader, RefusesADoubledQuoteInTheLineItIsOn) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  ASSERT_TRUE(read_year_fields(text).lines);
+  for (const int line : {1, 3, 24}) {
+    std::size_t start = 0;
+    for (int k = 1; k < line; ++k) start = text.find('\n', start) + 1;
+    const std::size_t end = text.find('\r', start);
+    std::string at_start = text;
+    at_start.insert(start, 1, year_file_quote);
+    std::string at_end = text;
+    at_end.insert(end, 1, year_file_quote);
+    const std::string failure = "line " + std::to_string(line) + " is not a week row";
+    EXPECT_EQ(read_year_fields(at_start).failure, failure) << "at the start of line " << line;
+    EXPECT_EQ(read_year_fields(at_end).failure, failure) << "at the end of line " << line;
+  }
+  // Each CR LF, lone CR and lone LF before it ends one line, the empty lines among them too.
+  struct Case {
+    std::string text;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"\"01\"\r\"02\"\n\"03\"\"", "line 3 is not a week row"},
+      {"\"01\"\r\n\n\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\n\r\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\n\n\"02\"\"", "line 3 is not a week row"},
+      {"\"01\"\r\n\"02\"\r\n\"03\" x", "line 3 is not a week row"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_year_fields(c.text).failure, c.failure) << c.text;
+}
+
+// The file's own reads end where the file does, at a multiple of the reads' size as well: blanks
+// alone are no line, and 24 lines that end there are the whole file.
+TEST(YearFileReader, ReadsAFileThatEndsAtAMultipleOfItsReads) {
+  std::string lines;
+  for (const std::string& line : numbered(1, 24)) lines += "\"" + line + "\"\r\n";
+  struct Case {
+    std::string text;
+    std::string failure;
+  };
+  constexpr std::size_t read_size = 4096;
+  const Case cases[] = {
+      {std::string(read_size, ' '), "the file ends before line 1 is complete"},
+      {std::string(14 * read_size, ' '), "the file ends before line 1 is complete"},
+      {std::string(read_size - lines.size(), ' ') + lines, ""},
+      {std::string(2 * read_size - lines.size(), ' ') + lines, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " bytes");
+    const TempFolder folder;
+    std::ofstream(folder.path() / "YEAR11.DAT", std::ios::binary) << c.text;
+    const std::string folders[] = {folder.path().string()};
+    try {
+      EXPECT_EQ(load_year_file(folders, ClassNumber{11}, file_opener(nullptr)),
+                as_year_lines(numbered(1, 24)));
+      EXPECT_EQ(c.failure, "");
+    } catch (const ConsoleError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "cannot read YEAR11.DAT in " + folder.path().string() + ": " + c.failure);
+    }
+  }
+}
+
 // The first folder holding an entry of the name is the one read, even when that entry fails.
 TEST(YearFileReader, LooksInTheFoldersInOrder) {
   const TempFolder first;
@@ -287,6 +361,80 @@ TEST(YearFileReader, AFifoIsReadAsItsLateWriterSendsIt) {
     EXPECT_EQ(halfyear.wait(test_deadline), 0);
     EXPECT_EQ(out, run_binary(HALFYEAR_BINARY, c.keys, c.args).out);
   }
+}
+
+// Whether a SIGWINCH waits in the process's pending sets, as /proc shows them.
+bool window_change_pending(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const std::uint64_t bit = std::uint64_t{1} << (SIGWINCH - 1);
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) return true;
+    }
+  }
+  return false;
+}
+
+// On a terminal a window change is answered at any wait: while halfyear waits for a FIFO that no
+// one has opened for writing yet, it does not end the wait, and the pages come once the file is
+// written.
+TEST(YearFileReader, AWindowChangeDoesNotEndTheWaitForAFifo) {
+  std::ifstream file(fs::path(HALFYEAR_DATA_DIR) / "YEAR11.DAT", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "YEAR11.DAT").c_str(), 0600), 0);
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  const winsize size{25, 80, 0, 0};
+  ASSERT_EQ(ioctl(terminal, TIOCSWINSZ, &size), 0);
+  ChildPlan plan(HALFYEAR_BINARY);
+  plan.name = "halfyear";
+  plan.in = StandardFile::duplicate(terminal);
+  plan.out = StandardFile::duplicate(terminal);
+  plan.err = StandardFile::opened(folder.path() / "err");
+  plan.environment = {"TERM=xterm", "NO_COLOR"};
+  plan.folder = folder.path();
+  ChildProcess halfyear(plan);
+  close(terminal);
+  // What the program draws is taken as it comes, so that its writes never wait on us.
+  std::size_t drawn = 0;
+  const auto drained = [&](const std::function<bool()>& done) {
+    return [&, done] {
+      char bytes[4096];
+      for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) {
+        drawn += static_cast<std::size_t>(got);
+      }
+      return done();
+    };
+  };
+  const auto asleep = [&] { return process_state(halfyear.pid()) == 'S'; };
+  const fs::path fifo = fs::canonical(folder.path()) / "YEAR11.DAT";
+  const auto waiting = [&] { return has_open(halfyear.pid(), fifo) && asleep(); };
+  const auto type = [master](std::string_view keys) {
+    EXPECT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  };
+  ASSERT_TRUE(poll_until(drained([&] { return drawn > 0 && asleep(); })));
+  type("n");
+  type("1990\r");
+  EXPECT_TRUE(poll_until(drained(waiting))) << "halfyear never waited on the FIFO";
+  kill(halfyear.pid(), SIGWINCH);
+  EXPECT_TRUE(poll_until(drained([&] { return !window_change_pending(halfyear.pid()); })));
+  EXPECT_TRUE(poll_until(drained(waiting)));
+  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0) << "halfyear no longer reads the FIFO";
+  EXPECT_EQ(write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(writer);
+  EXPECT_TRUE(poll_until(drained([&] { return !has_open(halfyear.pid(), fifo) && asleep(); })));
+  type(" n");
+  EXPECT_TRUE(poll_until(drained([&] { return process_ended(halfyear.pid()); })));
+  EXPECT_EQ(halfyear.wait(test_deadline), 0);
+  std::ifstream err(folder.path() / "err");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
+  close(master);
 }
 
 // A file that is nowhere names the folders searched as a user reads them; one that cannot be

@@ -53,15 +53,19 @@ TEST(CommandPath, TakesTheFirstExecutableFileOfItsNameAlongThePath) {
 }
 
 // With PATH unset a shell still finds its commands, along the system's default path; so does
-// the search for the running program.
+// the search for the running program. The path is the C library's text alone, and its last
+// folder is searched as well as the first (where /bin is a link to /usr/bin, only the last on
+// its own shows that).
 TEST(CommandPath, WithPathUnsetTheSystemsDefaultPathIsSearched) {
   const char* saved = std::getenv("PATH");
   const std::string path = saved ? saved : "";
   unsetenv("PATH");
   const std::string search_path = command_search_path();
   if (saved) setenv("PATH", path.c_str(), 1);
-  EXPECT_NE(search_path, "");
+  EXPECT_EQ(search_path, "/bin:/usr/bin");
   EXPECT_NE(command_path("sh", search_path), fs::path()) << search_path;
+  const std::string last_folder = search_path.substr(search_path.rfind(':') + 1);
+  EXPECT_EQ(command_path("env", last_folder), fs::path("/usr/bin/env")) << last_folder;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "console/console_error.h"
 #include "tests/support/printers.h"
+#include "tests/support/program_run.h"
 
 namespace almanac {
 namespace {
@@ -52,6 +53,12 @@ TEST(FdKeyboard, ReadsKeysUntilTheEndOfInput) {
   };
   const Case cases[] = {
       {"keys and a line end", "ab\r", {Key::character('a'), Key::character('b'), Key::enter}},
+      {"CR LF is one Enter",
+       "a\r\nb\r\n",
+       {Key::character('a'), Key::enter, Key::character('b'), Key::enter}},
+      {"CR CR LF is two", "\r\r\n", {Key::enter, Key::enter}},
+      {"LF CR and LF alone stay Enters", "\n\r\n\n", {Key::enter, Key::enter, Key::enter}},
+      {"an LF after a sequence's CR", "\x1b[\r\n", {Key::no_code, Key::enter}},
       {"ESC at the end is Escape", "x\x1b", {Key::character('x'), Key::escape}},
       {"an unfinished sequence at the end", "\x1b[1", {Key::no_code}},
       {"sequences", "\x1b[D\x1bOD\x1b[A", {Key::cursor_left, Key::cursor_left, Key::no_code}},
@@ -69,6 +76,50 @@ TEST(FdKeyboard, ReadsKeysUntilTheEndOfInput) {
     while (const std::optional<Key> key = keyboard.next_key()) keys.push_back(*key);
     EXPECT_EQ(keys, c.keys);
     EXPECT_FALSE(keyboard.next_key());  // the end stays the end, without a wait
+  }
+}
+
+// The LF of a pipe's CR LF goes even when the CR came in an earlier read; a terminal's CR and LF
+// are two keys, as each is a key of its own there.
+TEST(FdKeyboard, CrLfIsOneEnterInAPipeAcrossReadsButTwoOnATerminal) {
+  for (const bool on_terminal : {false, true}) {
+    SCOPED_TRACE(on_terminal ? "terminal" : "pipe");
+    Pipe input;
+    FdKeyboard keyboard(input.read_end, on_terminal, nullptr);
+    input.put("\r");
+    EXPECT_EQ(keyboard.next_key(), Key::enter);
+    input.put("\nx");
+    input.close_writing();
+    std::vector<Key> keys;
+    while (const std::optional<Key> key = keyboard.next_key()) keys.push_back(*key);
+    const std::vector<Key> pipe_keys{Key::character('x')};
+    const std::vector<Key> terminal_keys{Key::enter, Key::character('x')};
+    EXPECT_EQ(keys, on_terminal ? terminal_keys : pipe_keys);
+  }
+}
+
+// Keys saved on another system, each line ending in CR LF, give each program the same pages as
+// the keys typed with CR alone.
+TEST(FdKeyboard, EachProgramInAPipeTakesCrLfLineEndsAsItsEnter) {
+  struct Case {
+    const char* binary;
+    std::string keys;  // CR at each line end
+  };
+  const Case cases[] = {
+      {MONTHVIEW_BINARY, "n2000\rfeb\rn"},
+      {HALFYEAR_BINARY, "n1990\r y1991\r n"},
+      {DAYFINDER_BINARY, "n1989\rjul\r4\rn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.binary);
+    std::string crlf_keys;
+    for (const char k : c.keys) crlf_keys += k == '\r' ? std::string("\r\n") : std::string(1, k);
+    const ProgramRun with_cr = run_binary(c.binary, c.keys);
+    const ProgramRun with_crlf = run_binary(c.binary, crlf_keys);
+    ASSERT_EQ(with_cr.status, 0);
+    EXPECT_EQ(with_crlf.status, 0);
+    EXPECT_EQ(with_crlf.err, "");
+    EXPECT_TRUE(with_crlf.out == with_cr.out) << "the pages differ";
   }
 }
 

@@ -99,36 +99,15 @@ TEST(LocaleCharset, TellsANameThatIsNotInstalledByItsCharacterSet) {
     bool utf8;
   };
   const Case cases[] = {
-      {"xx_XX.UTF-8", true}, {"de_AT.utf8", true},   {"de_DE.UTF-8@euro", true},
-      {"C", false},          {"POSIX", false},       {"de_DE.ISO-8859-1", false},
-      {"german", false},     {"ja_JP.eucJP", false}, {"ru_RU.KOI8-R", false},
-      {"zz_ZZ", true},       {"C.UTF-8", true},      {"", false},
+      {"xx_XX.UTF-8", true},      {"de_AT.utf8", true},
+      {"de_DE.UTF-8@euro", true}, {"C", false},
+      {"POSIX", false},           {"de_DE.ISO-8859-1", false},
+      {"german", false},          {"ja_JP.eucJP", false},
+      {"ru_RU.KOI8-R", false},    {"zz_ZZ", true},
+      {"C.UTF-8", true},          {"", false},
+      {"en_US.UTF-89", false},
   };
   for (const Case& c : cases) EXPECT_EQ(locale_name_is_utf8(c.name), c.utf8) << c.name;
-}
-
-// The environment is walked once for all three names: a name's first entry counts, as getenv
-// takes it, even when it is empty and a later one is not; a longer name or one without its = is
-// no match.
-TEST(LocaleCharset, ReadsTheNamesFromOneWalkOverTheEnvironment) {
-  struct Case {
-    std::vector<const char*> environment;
-    const char* name;
-  };
-  const Case cases[] = {
-      {{}, "C"},
-      {{"HOME=/", "LANG=de_DE", "LC_CTYPE=fr_FR", "LC_ALL=it_IT"}, "it_IT"},
-      {{"LANG=de_DE", "LC_ALL=", "LC_CTYPE=fr_FR"}, "fr_FR"},
-      {{"LC_ALL=", "LC_ALL=it_IT", "LANG=de_DE"}, "de_DE"},
-      {{"LANG=de_DE", "LANG=fr_FR"}, "de_DE"},
-      {{"LANGUAGE=it_IT", "LC_ALLX=it_IT", "LC_CTYPE", "LANG=de_DE"}, "de_DE"},
-      {{"LC_CTYPE=", "LANG="}, "C"},
-  };
-  for (const Case& c : cases) {
-    std::vector<const char*> environment = c.environment;
-    environment.push_back(nullptr);
-    EXPECT_EQ(ctype_locale_name(environment.data()), c.name) << c.name;
-  }
 }
 
 TEST(LocaleCharset, TakesTheVariablesInTheCLibrarysOrder) {

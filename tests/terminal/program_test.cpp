@@ -114,6 +114,33 @@ TEST(Program, ArgumentsOnly) {
   EXPECT_NE(help.out.find("--version"), std::string::npos);
 }
 
+// In a UTF-8 locale an operand's bytes that are no part of a character reach stderr as '?', as
+// its controls do: none of them can reach the terminal.
+TEST(Program, AnOperandShowsInItsMessageWithoutBytesATerminalWouldTakeIn) {
+  struct Case {
+    std::string operand;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"\23331mX", "?31mX"},  // the 8-bit CSI (octal: a hex escape would take in the 3)
+      {"\xff\xfe", "??"},
+      {"ab\xc3", "ab?"},
+      {"\xc3\xa9t\xc3\xa9\x1b[2J", "\xc3\xa9t\xc3\xa9?[2J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ChildPlan plan(PROBE_BINARY, {"--", c.operand});
+    plan.name = "probe";
+    plan.environment = {"LC_ALL=C.UTF-8"};
+    plan.err = StandardFile::piped();
+    ChildProcess child(plan);
+    const std::string err = read_to_end(child.err());
+    EXPECT_EQ(child.wait(test_deadline), 2);
+    EXPECT_EQ(err,
+              "probe: extra operand '" + c.shown + "'\nTry 'probe --help' for more information.\n");
+  }
+}
+
 TEST(Program, InAPipeWritesThePagesAndEndsWithItsStatus) {
   struct Case {
     const char* label;
@@ -212,6 +239,15 @@ TEST(Program, ClosedStandardFilesEndTheRunAsAFailure) {
   }
 }
 
+// A mistake on the command line told to a stderr nobody reads: the status stays the mistake's,
+// not a death by SIGPIPE, as for the dialogue's line above.
+TEST(Program, AMistakeToAStderrNobodyReadsKeepsItsStatus) {
+  ChildPlan plan(PROBE_BINARY, {"--bogus"});
+  plan.name = "probe";
+  plan.err = StandardFile::unread();
+  EXPECT_EQ(ChildProcess(plan).wait(test_deadline), 2);
+}
+
 // With no descriptor left for its signal pipe the probe cannot begin: it says so and fails.
 TEST(Program, ARunThatCannotBeginEndsWithItsReason) {
 #ifdef __SANITIZE_ADDRESS__
@@ -239,12 +275,19 @@ TEST(Program, ASignalIgnoredAtTheStartStaysIgnored) {
   EXPECT_EQ(finished.err, "probe: end of input\n");
 }
 
-// The process's exit status once it has ended, reaped here; -1 if it is still there after the
-// polling time, or did not exit.
-int exit_status_when_ended(pid_t pid) {
+// How the process ended, once it has, reaped here: "signal 15", "exit 1"; "still running" after
+// the polling time.
+std::string how_it_ended(pid_t pid) {
   int wait_status = 0;
-  if (!poll_until([&] { return waitpid(pid, &wait_status, WNOHANG) == pid; })) return -1;
-  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  if (!poll_until([&] { return waitpid(pid, &wait_status, WNOHANG) == pid; })) {
+    return "still running";
+  }
+  if (WIFSIGNALED(wait_status)) return "signal " + std::to_string(WTERMSIG(wait_status));
+  return "exit " + std::to_string(WEXITSTATUS(wait_status));
+}
+
+std::string by_signal(int number) {
+  return "signal " + std::to_string(number);
 }
 
 // A program blocked writing to a reader that has stopped reading still ends on SIGTERM, at once
@@ -258,9 +301,9 @@ TEST(Program, ASignalEndsAWriteBlockedOnAStalledReader) {
     return wait_channel(probe.pid()).find("pipe_write") != std::string::npos;
   })) << "the probe never waited in a write";
   kill(probe.pid(), SIGTERM);
-  const int status = exit_status_when_ended(probe.pid());
+  const std::string ended = how_it_ended(probe.pid());
   const ProgramRun finished = probe.finish();  // reads what is left; reaps it if still there
-  EXPECT_EQ(status, 128 + SIGTERM) << "once read, it ended with " << finished.status;
+  EXPECT_EQ(ended, by_signal(SIGTERM)) << "once read, it ended with " << finished.status;
   EXPECT_EQ(finished.err, "");
 }
 
@@ -323,25 +366,37 @@ TEST(Program, ASignalEndsTheRunOnATerminalThatStoppedReading) {
     return !function.empty() && function != "0" && function.find("poll") == std::string::npos;
   })) << "the probe never waited in a write";
   kill(pid, SIGTERM);
-  const int status = exit_status_when_ended(pid);
-  if (status == -1) {
+  const std::string ended = how_it_ended(pid);
+  if (ended == "still running") {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
   close(terminal);
-  EXPECT_EQ(status, 128 + SIGTERM) << "still waiting for the terminal";
+  EXPECT_EQ(ended, by_signal(SIGTERM)) << "still waiting for the terminal";
 }
 
-TEST(Program, ATerminatingSignalEndsTheWaitForAKey) {
-  for (const int number : {SIGTERM, SIGPIPE}) {
+// The process ends by the signal itself, not by an exit with its status: a shell that runs it in
+// a loop or a script stops there, as it stops for any program the signal ends.
+TEST(Program, ATerminatingSignalEndsTheWaitForAKeyByTheSignal) {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     SCOPED_TRACE(number);
     Probe probe({}, "n", true, false);
     ASSERT_TRUE(probe.read_until("NAME?"));
     kill(probe.pid(), number);
-    const ProgramRun finished = probe.finish();
-    EXPECT_EQ(finished.status, 128 + number);
-    EXPECT_EQ(finished.err, "");
+    EXPECT_EQ(how_it_ended(probe.pid()), by_signal(number));
+    EXPECT_EQ(probe.finish().err, "");
   }
+  // So does a Ctrl-C among the keys, by SIGINT; but where SIGINT was ignored at the start, as
+  // whoever started the program asked, it exits with the status instead.
+  Probe probe({}, "nja\x03", true, false);
+  EXPECT_EQ(how_it_ended(probe.pid()), by_signal(SIGINT));
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &before);
+  Probe ignoring({}, "nja\x03", true, false);
+  sigaction(SIGINT, &before, nullptr);
+  EXPECT_EQ(how_it_ended(ignoring.pid()), "exit 130");
 }
 
 // What a program prints without a console: all of it, or one line that says what failed.

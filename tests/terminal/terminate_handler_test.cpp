@@ -1,5 +1,5 @@
-// The programs' own terminate handler: the lines std::terminate leaves on stderr before the
-// abort, for an exception that escaped and for a call with none active.
+// The standard terminate handler, as the programs keep it: the lines std::terminate leaves on
+// stderr before the abort, for an exception that escaped and for a call with none active.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -29,7 +29,7 @@ TEST(TerminateHandler, NamesTheExceptionAndAborts) {
   const Case cases[] = {
       {"std::exception",
        [] { throw_through_noexcept([] { throw std::runtime_error("clock gone"); }); },
-       "^terminate called after throwing an instance of 'St13runtime_error'\n"
+       "^terminate called after throwing an instance of 'std::runtime_error'\n"
        "  what\\(\\):  clock gone\n$"},
       {"another type", [] { throw_through_noexcept([] { throw NotAnException{}; }); },
        "^terminate called after throwing an instance of '[^']*NotAnException[^']*'\n$"},

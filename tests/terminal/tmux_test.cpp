@@ -174,12 +174,14 @@ class OnATerminal : public ::testing::Test {
 
   // The probe in a tmux window with these settings ("LC_ALL=C.UTF-8"). Around it the shell
   // keeps the terminal's modes before and after (stty -g), its pid, stderr and exit status in
-  // files, then waits so that the window stays as the probe left it.
+  // files, then waits so that the window stays as the probe left it. What the shell says of a
+  // probe a signal ended ("Terminated") goes to a file too, and a SIGQUIT leaves no core.
   static std::unique_ptr<TmuxSession> start(const std::string& settings,
                                             const std::string& binary = PROBE_BINARY) {
-    const std::string command =
-        "stty -g > before; " + settings + " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
-        "' 2> err; echo $? > status.part; stty -g > after; mv status.part status; read line";
+    const std::string command = "ulimit -c 0; stty -g > before; { " + settings +
+                                " sh -c 'echo $$ > pid; exec \"$0\"' '" + binary +
+                                "' 2> err; } 2> shell_err; echo $? > status.part; stty -g > after; "
+                                "mv status.part status; read line";
     auto session = std::make_unique<TmuxSession>(command);
     EXPECT_TRUE(session->wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
     return session;
@@ -328,6 +330,22 @@ TEST_F(OnATerminal, ASmallWindowShowsANoticeAndTheScreenComesBackWhole) {
   EXPECT_TRUE(ended.modes_restored);
 }
 
+// A signal while the notice is up: the notice hid the cursor, and the end shows it again.
+TEST_F(OnATerminal, ASignalWhileTheNoticeIsUpShowsTheCursorAgain) {
+  const auto session = start("LC_ALL=C.UTF-8");
+  session->type("y");
+  EXPECT_TRUE(session->wait_for_text("NAME?"));
+  session->resize(60, 20);
+  EXPECT_TRUE(session->wait_for_text("probe needs a window of 80 x 25; this one is 60 x 20"));
+  EXPECT_EQ(session->cursor().back(), '0');
+  kill(probe_pid(*session), SIGTERM);
+  const Ended ended = wait_for_end(*session);
+  EXPECT_EQ(ended.status, 128 + SIGTERM);
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_TRUE(poll_until([&] { return session->cursor().back() == '1'; }))
+      << "cursor (row col shown) " << session->cursor();
+}
+
 // Under a shell with job control: Ctrl-Z gives the shell the terminal in its own modes, and fg
 // brings the screen back whole with the field as it was; so does fg after a SIGSTOP from
 // outside, which the program never sees coming.
@@ -373,6 +391,56 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
   const Ended ended = wait_for_end(session);
   EXPECT_EQ(ended.status, 130);
   EXPECT_TRUE(ended.modes_restored);
+}
+
+// Keys from the terminal, pages to a file: Ctrl-Z and fg give the terminal to the shell and take
+// it back, but the file already holds the page, which is not written again.
+TEST_F(OnATerminal, CtrlZAndFgWithThePagesInAFileWriteEachPageOnce) {
+  const std::vector<Screen> waits =
+      expected_waits(keys_of("nja") + std::vector<Key>{Key::interrupt});
+  TmuxSession session("PS1='$ ' exec bash --norc --noprofile -i");
+  session.type("stty -g > before; LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec \"$0\"' '" PROBE_BINARY
+               "' > pages 2> err");
+  session.press({"Enter"});
+  const auto pages_hold = [&](const std::string& text) {
+    return poll_until([&] { return session.read_file("pages").find(text) != std::string::npos; });
+  };
+  ASSERT_TRUE(pages_hold("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+  session.press({"C-z"});
+  ASSERT_TRUE(session.wait_for_text("Stopped"));
+  session.type("fg");
+  session.press({"Enter"});
+  ASSERT_TRUE(poll_until([&] { return process_state(probe_pid(session)) == 'S'; }));
+  session.type("n");
+  ASSERT_TRUE(pages_hold("NAME?"));
+  session.type("ja");
+  session.press({"C-c"});
+  ASSERT_TRUE(wait_until_gone(probe_pid(session)));
+  session.type("echo $? > status.part; stty -g > after; mv status.part status");
+  session.press({"Enter"});
+  const Ended ended = wait_for_end(session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_EQ(session.read_file("pages"), plain_pages(waits));
+}
+
+// A shell loop of programs: one Ctrl-C ends the program, by SIGINT as it would end any other, and
+// with it the loop. The terminal is as it was, and the rest of the line never runs.
+TEST_F(OnATerminal, OneCtrlCEndsAShellLoop) {
+  TmuxSession session("PS1='$ ' exec bash --norc --noprofile -i");
+  session.type(
+      "stty -g > before; for y in 1 2 3; do echo $y >> runs; LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; "
+      "exec \"$0\"' '" MONTHVIEW_BINARY "'; done; echo on >> runs");
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
+  session.press({"C-c"});
+  ASSERT_TRUE(wait_until_gone(probe_pid(session)));
+  session.type("echo $? > status.part; stty -g > after; mv status.part status");
+  session.press({"Enter"});
+  const Ended ended = wait_for_end(session);
+  EXPECT_EQ(ended.status, 130);
+  EXPECT_TRUE(ended.modes_restored);
+  EXPECT_EQ(session.read_file("runs"), "1\n");
 }
 
 // Run as the session leader, with no shell to continue it, the program cannot stop: the kernel

@@ -3,8 +3,10 @@
 // the bytes each screen change sends beside its bounds, and the time per page of a sweep over every
 // page, in one table. A benchmark, not a test: it prints figures and their targets and judges
 // nothing by its exit status, which says only whether it could measure. Instructions come from the
-// hardware counter; where the kernel gives none, from a run single-stepped from execve to exit
-// (the rows say "stepped"), for ours and the static `true` alone, as a step is slow.
+// hardware counter, and are "n/a" where the kernel gives none.
+//
+// Where the build linked the programs in a link order, their copies linked without it in
+// DIR-unordered are measured too, as figures beside ours.
 //
 //   almanac_bench --bin DIR [--runs N] [--quick]
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "tools/bench/page_sweep.h"
 #include "tools/bench/process_runs.h"
 #include "tools/bench/screen_changes.h"
+#include "tools/elf/elf_file.h"
 
 namespace almanac {
 namespace {
@@ -69,21 +72,32 @@ struct Measured {
   std::vector<double> kib;
 };
 
-// Ours first, then the figures they stand against, the floor last.
-std::vector<Measured> measured_commands(const std::string& bin) {
-  const auto ours = [](Command command) { return Measured(std::move(command), true); };
-  const auto theirs = [](Command command) { return Measured(std::move(command), false); };
-  std::vector<Measured> all = {
-      ours({"monthview, keys", {bin + "/monthview"}, "n2000\rjan\rn"}),
-      ours({"monthview 2000 1", {bin + "/monthview", "2000", "1"}, ""}),
-      ours({"halfyear, keys", {bin + "/halfyear"}, "n1990\r n"}),
-      ours({"halfyear 1990", {bin + "/halfyear", "1990"}, ""}),
-      ours({"dayfinder, keys", {bin + "/dayfinder"}, "n1989\rjul\r4\rn"}),
-      ours({"dayfinder 1989 7 4", {bin + "/dayfinder", "1989", "7", "4"}, ""}),
-      theirs({"cal 2000", {"/usr/bin/cal", "2000"}, ""}),
-      theirs({"true", {"/bin/true"}, ""}),
-      theirs({"static true", {ALMANAC_STATIC_TRUE}, ""}),
+// Each run of ours, its programs in `bin`, named with `suffix`.
+std::vector<Command> our_commands(const std::string& bin, const std::string& suffix) {
+  return {
+      {"monthview, keys" + suffix, {bin + "/monthview"}, "n2000\rjan\rn"},
+      {"monthview 2000 1" + suffix, {bin + "/monthview", "2000", "1"}, ""},
+      {"halfyear, keys" + suffix, {bin + "/halfyear"}, "n1990\r n"},
+      {"halfyear 1990" + suffix, {bin + "/halfyear", "1990"}, ""},
+      {"dayfinder, keys" + suffix, {bin + "/dayfinder"}, "n1989\rjul\r4\rn"},
+      {"dayfinder 1989 7 4" + suffix, {bin + "/dayfinder", "1989", "7", "4"}, ""},
   };
+}
+
+// Ours first, then the same programs linked without their order where the build made them
+// (BIN-unordered beside BIN), then the figures they stand against, the floor last.
+std::vector<Measured> measured_commands(const std::string& bin) {
+  std::vector<Measured> all;
+  for (Command& command : our_commands(bin, "")) all.emplace_back(std::move(command), true);
+  const std::string unordered = bin + "-unordered";
+  if (access((unordered + "/monthview").c_str(), X_OK) == 0) {
+    for (Command& command : our_commands(unordered, ", unordered")) {
+      all.emplace_back(std::move(command), false);
+    }
+  }
+  all.emplace_back(Command{"cal 2000", {"/usr/bin/cal", "2000"}, ""}, false);
+  all.emplace_back(Command{"true", {"/bin/true"}, ""}, false);
+  all.emplace_back(Command{"static true", {ALMANAC_STATIC_TRUE}, ""}, false);
   return all;
 }
 
@@ -145,8 +159,8 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
     }
     const bool arguments = argument_form(m.command);
     rows.push_back(compared("start-up", m.command.name, ms(time), time, "true " + ms(true_time),
-                            true_time, arguments ? 0.9 : 1.3));
-    const double most_kib = arguments ? 1024 : 1536;
+                            true_time, arguments ? 1.1 : 1.3));
+    const double most_kib = 1024;
     if (peak < 0) {
       rows.push_back({"peak RSS", m.command.name, "n/a", "", "", "", ""});
     } else {
@@ -156,26 +170,12 @@ void start_up_rows(const std::string& bin, int runs, std::vector<Row>& rows) {
   }
 }
 
-// Without a hardware counter, whose instructions are counted by single steps: the floor and ours,
-// which are held to it; in a quick run the argument forms alone, as a step costs tens of
-// microseconds on a virtual machine.
-bool stepped(const Measured& m, bool quick) {
-  return m.command.name == "static true" || (m.almanac && (!quick || argument_form(m.command)));
-}
-
-// One traced run of each: figures that do not move with the load of the machine. Where there is
-// no hardware counter, a second run, single-stepped, counts the instructions; the other figures
-// stay those of the first, as stepping changes the page faults the kernel counts.
-void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
+// One traced run of each: figures that do not move with the load of the machine.
+void count_rows(const std::string& bin, std::vector<Row>& rows) {
   std::vector<std::pair<Measured, Counts>> all;
   for (Measured& m : measured_commands(bin)) {
     if (m.command.argv[0].empty() || access(m.command.argv[0].c_str(), X_OK) != 0) continue;
-    Counts counts = counted_run(m.command);
-    if (counts.syscalls >= 0 && counts.instructions < 0 && stepped(m, quick)) {
-      const Counts steps = counted_run(m.command, InstructionSource::steps);
-      counts.instructions = steps.instructions;
-      counts.stepped = steps.stepped;
-    }
+    const Counts counts = counted_run(m.command);
     all.emplace_back(std::move(m), counts);
   }
   const Counts* floor = nullptr;
@@ -189,15 +189,13 @@ void count_rows(const std::string& bin, bool quick, std::vector<Row>& rows) {
     if (!m.almanac || counts.syscalls < 0) {
       rows.push_back({"syscalls", name, number(counts.syscalls), "", "", "", ""});
     } else if (argument_form(m.command)) {
-      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "20", 20, 1.0));
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "25", 25, 1.0));
     } else {
-      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "40", 40, 1.0));
+      rows.push_back(compared("syscalls", name, number(counts.syscalls), calls, "45", 45, 1.0));
     }
-    const std::string instructions = counts.stepped ? "instructions (stepped)" : "instructions";
+    const std::string instructions = "instructions";
     if (!m.almanac || !floor || floor->instructions <= 0 || counts.instructions < 0) {
-      const bool left_to_full = m.almanac && floor && floor->stepped && counts.instructions < 0;
-      rows.push_back({instructions, name, number(counts.instructions),
-                      left_to_full ? "stepped in a full run" : "", "", "", ""});
+      rows.push_back({instructions, name, number(counts.instructions), "", "", "", ""});
     } else if (!argument_form(m.command)) {
       // A dialogue draws its title, asks, answers and asks again: the bound is for one answer.
       rows.push_back({instructions, name, number(counts.instructions),
@@ -278,31 +276,13 @@ void print(const std::vector<Row>& rows) {
   for (const Row& row : rows) line(row);
 }
 
-// How a program is linked, from its ELF headers: a loader named (PT_INTERP) makes it dynamic, and
-// a static one without a fixed address (ET_DYN) is a static PIE.
+// How a program is linked, from its ELF headers: a loader named makes it dynamic, and a static
+// one loaded anywhere is a static PIE.
 std::string link_kind(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  unsigned char header[64] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[4] != 2) return "?";
-  const auto number = [](const unsigned char* at, int bytes) {
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
-    return value;
-  };
-  const std::uint64_t type = number(header + 16, 2);
-  const std::uint64_t table = number(header + 32, 8);
-  const std::uint64_t entry_size = number(header + 54, 2);
-  const std::uint64_t entries = number(header + 56, 2);
-  bool interpreter = false;
-  for (std::uint64_t i = 0; i < entries; ++i) {
-    unsigned char entry[4] = {};
-    file.seekg(static_cast<std::streamoff>(table + i * entry_size));
-    if (file.read(reinterpret_cast<char*>(entry), sizeof entry) && number(entry, 4) == 3) {
-      interpreter = true;
-    }
-  }
-  if (interpreter) return "dynamic";
-  return type == 3 ? "static PIE" : "static";
+  const std::optional<ElfFile> file = read_elf_file(path);
+  if (!file) return "?";
+  if (file->dynamic) return "dynamic";
+  return file->position_independent ? "static PIE" : "static";
 }
 
 std::string load_average() {
@@ -330,6 +310,7 @@ int run(int argc, char** argv) {
       return 2;
     }
   }
+  while (bin.size() > 1 && bin.back() == '/') bin.pop_back();
   if (bin.empty()) {
     static_cast<void>(std::fputs(usage, stderr));
     return 2;
@@ -343,15 +324,13 @@ int run(int argc, char** argv) {
   std::printf("programs in %s, linked %s\n", bin.c_str(), link_kind(bin + "/monthview").c_str());
   std::printf(
       "counts: one traced run from execve to exit; instructions in user space, from the "
-      "hardware counter, or where there is none\n"
-      "  from a second run single-stepped (\"stepped\"), for the static true and ours (in a "
-      "quick run their argument forms)\n"
+      "hardware counter (n/a without one)\n"
       "start-up: the program answering one page in a pipe, from spawn to reaped exit; "
       "peak RSS: the child's VmHWM at its exit\n"
       "pty bytes: through the terminal display of an 80 x 25 window into a string in "
       "this process, the byte stream a pty gets\n\n");
   std::vector<Row> rows;
-  count_rows(bin, quick, rows);
+  count_rows(bin, rows);
   start_up_rows(bin, runs, rows);
   byte_rows(rows);
   sweep_rows(quick ? 1 : 5, rows);

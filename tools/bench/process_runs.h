@@ -1,6 +1,6 @@
 // One run of a program as a user's pipe starts it: typed keys on standard input, which closes
 // after them, standard output read to its end, standard error dropped. Timed from the spawn to
-// the reaped exit; the peak resident memory read apart, in a run of its own.
+// the reaped exit.
 #pragma once
 
 #include <string>
@@ -20,10 +20,5 @@ struct TimedRun {
 };
 
 TimedRun timed_run(const Command& command);
-
-// The child's own peak resident set (VmHWM) just before it exits, in KiB, or -1 when the system
-// does not let it be read. The child is traced to stop it there: a child's rusage maximum would
-// hold the resident set of the process that forked it as well.
-long peak_resident_kib(const Command& command);
 
 }  // namespace almanac

@@ -1,39 +1,49 @@
 #!/usr/bin/env bash
-# Writes cmake/start_up.order, the functions the programs' link places first, from runs of the
-# programs of build tree BUILD (build/ unless given), each one traced by record_order: the
-# answers given as arguments first, then --help and the dialogues in a pipe, each function once,
-# where it first ran. Run it again after a change that moves what a start runs; a function the
-# list does not name is only placed further out, never lost. The string functions named are the
-# versions the C library picks for this machine's processor.
+# Writes cmake/start_up/PROGRAM.order for each program: the functions its runs reach, in the order
+# each first ran, recorded by record_order from the copies linked without an order (bin-unordered),
+# which build even when a list has gone stale. The answers given as arguments come first, then
+# --help and the dialogues in a pipe. The toolchain line tells the build which toolchain the names
+# are of. Run through the build after a change that renames, adds or removes what a start runs:
 #
-#   bash tools/link_order/write_order.sh [BUILD]
+#   cmake --build build --target link_order
+#
+#   write_order.sh RECORDER UNORDERED_BIN ORDER_DIR TOOLCHAIN
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
-record=$build/tools/link_order/record_order
-bin=$build/bin
-for tool in "$record" "$bin/monthview" "$bin/halfyear" "$bin/dayfinder"; do
-  [[ -x $tool ]] || { echo "write_order.sh: build $tool first" >&2; exit 1; }
-done
+record=$1 bin=$2 out=$3 toolchain=$4
 
 # KEYS PROGRAM ARGS...: the functions of one run, its keys on stdin.
 run() {
-  local keys=$1
-  shift
-  printf '%b' "$keys" | "$record" "$@"
+  local keys=$1 program=$2
+  shift 2
+  printf '%b' "$keys" | "$record" "$bin/$program" "$@"
 }
 
-trap 'rm -f cmake/start_up.order.new' EXIT
-{
-  echo "# The functions the programs' starts run, placed first in their link (cmake/linking.cmake)."
-  echo "# Written by tools/link_order/write_order.sh from traced runs; lld skips these lines."
-  run '' "$bin/monthview" 2000 1
-  run '' "$bin/halfyear" 1990
-  run '' "$bin/dayfinder" 1989 7 4
-  run '' "$bin/monthview" --help
-  run 'n2000\rjan\rn' "$bin/monthview"
-  run 'n1990\r n' "$bin/halfyear"
-  run 'n1989\rjul\r4\rn' "$bin/dayfinder"
-} | awk '!seen[$0]++' >cmake/start_up.order.new
-mv cmake/start_up.order.new cmake/start_up.order
-echo "cmake/start_up.order: $(grep -cv '^#' cmake/start_up.order) functions" >&2
+# PROGRAM: its list, each function once, where it first ran.
+write() {
+  local program=$1 list=$out/$1.order
+  {
+    echo "# The functions $program's runs reach, placed first in its link (cmake/linking.cmake)."
+    echo "# Written by tools/link_order/write_order.sh; lld skips these lines."
+    echo "# toolchain: $toolchain"
+    case $program in
+      monthview)
+        run '' monthview 2000 1
+        run '' monthview --help
+        run 'n2000\rjan\rn' monthview
+        ;;
+      halfyear)
+        run '' halfyear 1990
+        run 'n1990\r n' halfyear
+        ;;
+      dayfinder)
+        run '' dayfinder 1989 7 4
+        run 'n1989\rjul\r4\rn' dayfinder
+        ;;
+    esac
+  } | awk '!seen[$0]++' >"$list.new"
+  mv "$list.new" "$list"
+  echo "$list: $(grep -cv '^#' "$list") functions" >&2
+}
+
+mkdir -p "$out"
+for program in monthview halfyear dayfinder; do write "$program"; done
