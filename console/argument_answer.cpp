@@ -67,11 +67,14 @@ ArgumentAnswer refusal(std::string_view argument, std::string_view why) {
   return {{}, (argument.empty() ? "''" : std::string(argument)) + " " + std::string(why)};
 }
 
-AnswerText answer_text(std::string_view name, const AnswerForms& answers,
-                       std::span<const std::string> operands, bool utf8) {
+AnswerText answer_text(std::string_view name, const Answerer& answers, const AnswerRequest& request,
+                       bool utf8) {
   try {
-    const ArgumentAnswer answer = answers(operands);
+    const ArgumentAnswer answer = answers(request);
     if (!answer.refusal.empty()) return {1, {}, message_line(name, answer.refusal, utf8)};
+    if (request.mark_today && answer.today) {
+      return {0, marked_pages_text(answer.pages, utf8, *answer.today), {}};
+    }
     return {0, pages_text(answer.pages, utf8), {}};
   } catch (const std::exception& error) {
     return {1, {}, message_line(name, error.what(), utf8)};

@@ -3,22 +3,32 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/screen.h"
+#include "console/today_mark.h"
 
 namespace almanac {
 
 struct ArgumentAnswer {
   std::vector<Screen> pages;
-  std::string refusal;  // empty when the answer was accepted
+  std::string refusal;             // empty when the answer was accepted
+  std::optional<CellRun> today{};  // today's day number, on a month page that shows it
 };
 
-// A program's answers given as operands, in one of the counts its forms take.
-using AnswerForms = std::function<ArgumentAnswer(std::span<const std::string> operands)>;
+// What the command line asks of a program besides the dialogue.
+struct AnswerRequest {
+  std::span<const std::string> operands;  // in one of the counts the program's forms take
+  bool three_months = false;              // the month before and after too (monthview's -3)
+  bool mark_today = false;                // today's day number in reverse video
+};
+
+// A program's answers to a request.
+using Answerer = std::function<ArgumentAnswer(const AnswerRequest& request)>;
 
 struct AnswerText {
   int status = 0;      // 0 the pages; 1 an operand refused, or the answer could not be drawn
@@ -27,10 +37,11 @@ struct AnswerText {
                        // with no line end
 };
 
-// The answer to the operands, as the command line prints it; `name` names the program in the
-// line of a refusal. A year file that cannot be read, say, is a report of its own.
-AnswerText answer_text(std::string_view name, const AnswerForms& answers,
-                       std::span<const std::string> operands, bool utf8);
+// The answer to the request, as the command line prints it; `name` names the program in the
+// line of a refusal. A year file that cannot be read, say, is a report of its own. Today's day
+// number is marked only when the request asks for it.
+AnswerText answer_text(std::string_view name, const Answerer& answers, const AnswerRequest& request,
+                       bool utf8);
 
 // A text as a message shows it, on one line whatever it holds, and with nothing a terminal would
 // act on: each control character as '?', the C1 ones too (U+0080..U+009F in UTF-8; outside it

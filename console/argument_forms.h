@@ -1,6 +1,6 @@
-// A program's forms table: the ways it takes its answers as arguments, which the command line's
-// --help shows and both hosts count operands by. Pure data, written once in each program's
-// library.
+// A program's info and its forms table: the ways it takes its answers as arguments, which the
+// command line's --help shows and both hosts count operands by. Pure data, written once in each
+// program's library.
 #pragma once
 
 #include <span>
@@ -16,11 +16,14 @@ struct ArgumentForm {
   std::string_view example;   // "2000 feb"
 };
 
+// A program's info: its name and summary, its forms table, and the options it takes besides.
 struct ProgramInfo {
   std::string_view name;                  // "monthview"
   std::string_view summary;               // one line for --help
   std::span<const ArgumentForm> forms{};  // none: the program takes no operands
   std::string_view operand_notes{};       // what the operands may be, for --help
+  bool three_months = false;              // takes -3: the months before and after as well
+  bool marks_today = false;               // takes --color: today's day number marked
 };
 
 // What is wrong with a count of operands that no form takes, as the command line words it:

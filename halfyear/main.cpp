@@ -6,7 +6,7 @@
 
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
-#include "halfyear/halfyear_forms.h"
+#include "halfyear/halfyear_info.h"
 #include "halfyear/year_file_folders.h"
 #include "halfyear/year_file_host.h"
 #include "terminal/file_bytes.h"
@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     };
   };
   return run_program(
-      halfyear_forms, argc, argv,
+      halfyear_info, argc, argv,
       [&](Console& console, InputWatch& watch) { halfyear_dialogue(console, loader(&watch)); },
-      [&](std::span<const std::string> operands) {
-        return halfyear_answer(operands, local_date_for(operands), loader(nullptr));
+      [&](const AnswerRequest& request) {
+        return halfyear_answer(request.operands, local_date_for(request), loader(nullptr));
       });
 }

@@ -3,25 +3,48 @@
 
 #include <time.h>
 
+#include <optional>
 #include <stdexcept>
 
-namespace almanac {
+#include "calendar/month_names.h"
+#include "console/text_field.h"
 
-CivilDate local_date() {
-  const time_t now = time(nullptr);
-  tzset();  // localtime_r need not read TZ itself
+namespace almanac {
+namespace {
+
+// None when the clock or the time zone cannot give a date.
+std::optional<CivilDate> clock_date() {
+  // clock_gettime tells an error apart from the second before 1970, which time() returns as -1.
+  timespec now{};
   tm local{};
-  if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-    throw std::runtime_error("cannot read today's date from the clock");
-  }
-  return {local.tm_year + 1900, Month{local.tm_mon + 1}, local.tm_mday};
+  const bool read = clock_gettime(CLOCK_REALTIME, &now) == 0;
+  tzset();  // localtime_r need not read TZ itself
+  if (!read || localtime_r(&now.tv_sec, &local) == nullptr) return std::nullopt;
+  return CivilDate{local.tm_year + 1900, Month{local.tm_mon + 1}, local.tm_mday};
 }
 
-CivilDate local_date_for(std::span<const std::string> operands) {
-  for (const std::string& operand : operands) {
-    if (names_today(operand)) return local_date();
+}  // namespace
+
+CivilDate local_date() {
+  const std::optional<CivilDate> date = clock_date();
+  if (!date) throw std::runtime_error("cannot read today's date from the clock");
+  return *date;
+}
+
+CivilDate local_date_for(const AnswerRequest& request) {
+  // A date before every program's years: no answer reads it, and no page shows it to mark.
+  constexpr CivilDate unread{0, Month{1}, 1};
+  bool needed = request.three_months;
+  for (const std::string& operand : request.operands) {
+    if (names_today(operand)) needed = true;
   }
-  return {1970, Month{1}, 1};
+  if (request.operands.size() == 1 && match_month(text_field(request.operands[0])).month) {
+    needed = true;
+  }
+  if (needed) return local_date();
+  // A mark the clock cannot give is left out; the answer stands without it.
+  if (request.mark_today) return clock_date().value_or(unread);
+  return unread;
 }
 
 }  // namespace almanac

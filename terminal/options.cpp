@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "console/argument_answer.h"
 #include "console/argument_forms.h"
@@ -49,6 +52,7 @@ std::string help_text(const ProgramInfo& info) {
   for (const ArgumentForm& form : info.forms) {
     text += "       " + name + " " + std::string(form.operands) + "\n";
   }
+  if (info.three_months) text += "       " + name + " -3 [OPERANDS]\n";
   text += "       " + name + " -h | --help | -V | --version\n\n";
   text += name + " " + std::string(info.summary) + ".\n\n";
   text +=
@@ -74,12 +78,23 @@ std::string help_text(const ProgramInfo& info) {
         "character in it (Tab, DEL) stays in it, where a typed one is ignored, and it\n"
         "may be longer than the 255 characters a typed answer holds.\n";
   }
+  text += "\nOptions:\n";
+  if (info.three_months) {
+    text +=
+        "  -3              the month before and the month after too; without OPERANDS,\n"
+        "                  this month and its two neighbours; a year alone is refused\n";
+  }
+  if (info.marks_today) {
+    text +=
+        "  --color[=WHEN]  today's day number in reverse video: WHEN is auto (the\n"
+        "                  default: on a terminal, unless NO_COLOR is set or TERM is\n"
+        "                  dumb), always (--color alone) or never\n";
+  }
   text +=
-      "\nOptions:\n"
-      "  -h, --help     show this help and exit\n"
-      "  -V, --version  show the version and exit\n"
+      "  -h, --help      show this help and exit\n"
+      "  -V, --version   show the version and exit\n"
       "\nEnvironment:\n"
-      "  NO_COLOR       set and not empty: the screens in the terminal's own colours\n"
+      "  NO_COLOR        set and not empty: the screens in the terminal's own colours\n"
       "\nExit status:\n"
       "  0    the answer was shown, or the questions ended with no\n"
       "  1    an answer was refused, or the program could not go on; stderr says why\n"
@@ -89,7 +104,19 @@ std::string help_text(const ProgramInfo& info) {
 }
 
 std::string version_text(const ProgramInfo& info) {
-  return std::string(info.name) + " " + version + " (almanac)\n";
+  return std::string(info.name) + " (almanac) " + version +
+         "\n"
+         "Copyright (C) the almanac authors\n"
+         "License MIT <https://opensource.org/licenses/MIT>.\n";
+}
+
+std::optional<CommandLine::Colour> colour_named(const char* word) {
+  if (word == nullptr) return CommandLine::Colour::always;
+  const std::string_view text = word;
+  if (text == "auto") return CommandLine::Colour::automatic;
+  if (text == "always") return CommandLine::Colour::always;
+  if (text == "never") return CommandLine::Colour::never;
+  return std::nullopt;
 }
 
 // The two lines for stderr after a mistake.
@@ -101,20 +128,35 @@ std::string mistake_text(const ProgramInfo& info, const std::string& mistake, bo
 }  // namespace
 
 CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv) {
+  constexpr int colour_option = 'c' + 256;  // a long option alone
   static const option long_options[] = {
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
+      {"color", optional_argument, nullptr, colour_option},
       {nullptr, 0, nullptr, 0},
   };
+  // Those the program takes: --color stands last, so that leaving it out ends the list there.
+  static const option plain_options[] = {long_options[0], long_options[1], long_options[3]};
+  const option* longs = info.marks_today ? long_options : plain_options;
+  const char* shorts = info.three_months ? "hV3" : "hV";
   CommandLine command;
   opterr = 0;  // the mistake is told in the program's own name
   optind = 0;  // from the start, and with getopt's own state set afresh
-  for (int option; (option = getopt_long(argc, argv, "hV", long_options, nullptr)) != -1;) {
+  for (int option; (option = getopt_long(argc, argv, shorts, longs, nullptr)) != -1;) {
     if (command.action != CommandLine::Action::dialogue) continue;
     if (option == 'h') {
       command.action = CommandLine::Action::help;
     } else if (option == 'V') {
       command.action = CommandLine::Action::version;
+    } else if (option == '3') {
+      command.three_months = true;
+    } else if (option == colour_option) {
+      if (const std::optional<CommandLine::Colour> colour = colour_named(optarg)) {
+        command.colour = *colour;
+      } else {
+        command.action = CommandLine::Action::mistake;
+        command.mistake = std::string("invalid argument '") + optarg + "' for '--color'";
+      }
     } else {
       command.action = CommandLine::Action::mistake;
       command.mistake = option_mistake(argv[optind - 1], optopt);
@@ -122,14 +164,26 @@ CommandLine read_command_line(const ProgramInfo& info, int argc, char** argv) {
   }
   if (command.action != CommandLine::Action::dialogue) return command;
   command.operands.assign(argv + optind, argv + argc);
-  if (command.operands.empty()) return command;
+  if (command.operands.empty()) {
+    if (command.three_months) command.action = CommandLine::Action::answer;
+    return command;
+  }
   command.mistake = operand_count_mistake(info, command.operands);
   command.action =
       command.mistake.empty() ? CommandLine::Action::answer : CommandLine::Action::mistake;
   return command;
 }
 
-int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerForms& answers,
+bool marks_today(CommandLine::Colour colour) {
+  if (colour != CommandLine::Colour::automatic) return colour == CommandLine::Colour::always;
+  const char* no_colour = getenv("NO_COLOR");
+  if (no_colour != nullptr && *no_colour != '\0') return false;
+  const char* term = getenv("TERM");
+  if (term != nullptr && std::string_view(term) == "dumb") return false;
+  return isatty(STDOUT_FILENO) == 1;
+}
+
+int carry_out(const ProgramInfo& info, const CommandLine& command, const Answerer& answers,
               bool utf8) {
   switch (command.action) {
     case CommandLine::Action::help:
@@ -141,7 +195,9 @@ int carry_out(const ProgramInfo& info, const CommandLine& command, const AnswerF
     default:
       break;
   }
-  const AnswerText answer = answer_text(info.name, answers, command.operands, utf8);
+  const AnswerRequest request{command.operands, command.three_months,
+                              info.marks_today && marks_today(command.colour)};
+  const AnswerText answer = answer_text(info.name, answers, request, utf8);
   if (answer.status != 0) return write_err(answer.report + "\n", answer.status);
   return write_out(info, answer.text);
 }

@@ -32,14 +32,14 @@ RunEnd run_session(const ProgramInfo& info,
 }  // namespace
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
-                const std::function<void(Console&)>& dialogue, const AnswerForms& answers) {
+                const std::function<void(Console&)>& dialogue, const Answerer& answers) {
   return run_program(
       info, argc, argv, [&dialogue](Console& console, InputWatch&) { dialogue(console); }, answers);
 }
 
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&, InputWatch&)>& dialogue,
-                const AnswerForms& answers) {
+                const Answerer& answers) {
   // An answer opens nothing but year files, which keep off the standard numbers themselves, so
   // only the dialogue (its signal pipe first) needs them held from the start.
   const CommandLine command = read_command_line(info, argc, argv);

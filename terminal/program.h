@@ -21,7 +21,7 @@ namespace almanac {
 // ignored at the start). It is for main to return at once: the dialogue's signal handlers are
 // left set for the exit (terminal/signal_watch.h).
 int run_program(const ProgramInfo& info, int argc, char** argv,
-                const std::function<void(Console&)>& dialogue, const AnswerForms& answers = {});
+                const std::function<void(Console&)>& dialogue, const Answerer& answers = {});
 
 class InputWatch;
 
@@ -30,6 +30,6 @@ class InputWatch;
 // at once there too.
 int run_program(const ProgramInfo& info, int argc, char** argv,
                 const std::function<void(Console&, InputWatch&)>& dialogue,
-                const AnswerForms& answers = {});
+                const Answerer& answers = {});
 
 }  // namespace almanac

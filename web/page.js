@@ -30,6 +30,10 @@ const typed = [];
 let waiting = null;  // the program's pending wait for bytes, when there is one
 let stopping = false;  // the page ends the running program: it gets no more keys
 let reader = null;  // what a screen reader hears of the screens
+let running = null;  // the running program: its name and the promise of its end
+// Until the page has followed its first address, keys are kept for the program it starts: a
+// visitor may type before the module has loaded.
+let starting_up = true;
 
 function take_bytes(size, timeout_ms) {
   return new Promise((resolve) => {
@@ -50,10 +54,12 @@ function take_bytes(size, timeout_ms) {
   });
 }
 
-// Hands bytes to the running program; nothing when none runs.
+// Hands bytes to the running program, or keeps them for the one the page is starting; nothing
+// when none runs.
 function send(bytes) {
-  if (!running || stopping || bytes.length === 0) return;
+  if (!(running || starting_up) || stopping || bytes.length === 0) return;
   typed.push(bytes);
+  window.almanacTyped?.push(bytes);  // for tests that set it: every key the program is given
   if (waiting) waiting();
 }
 
@@ -73,10 +79,33 @@ const terminal = new Terminal({
   cursorBlink: false,
   theme,
 });
+// The page came with the program's first screen as cells of its own: the terminal opens over
+// them, and they go once it has drawn the program's own first screen in their place.
+const first_screen_cells = document.getElementById('first-screen');
 terminal.open(document.getElementById('terminal'));
 choose_renderer(terminal);
 const encoder = new TextEncoder();
 terminal.onData((data) => send(encoder.encode(data)));
+// Tab and Shift+Tab move the focus on through the page, as everywhere else: the programs take
+// no Tab, and the terminal is no trap.
+terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+// Keys typed on the page before the terminal was there (index.html keeps them) go first, as the
+// terminal sends them; from now on keys go to the terminal, kept until the program runs. On a
+// phone the focus would open its keyboard over the screen: a tap there does that.
+const early_key_bytes = {
+  Enter: '\r', Backspace: '\x7f', Escape: '\x1b',
+  ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
+};
+function early_bytes({ key, ctrl }) {
+  if (ctrl) return /^[a-z]$/i.test(key) ? String.fromCharCode(key.toLowerCase().charCodeAt(0) - 96) : '';
+  return [...key].length === 1 ? key : early_key_bytes[key] ?? '';
+}
+removeEventListener('keydown', window.almanacKeepKey);
+for (const press of window.almanacEarlyKeys ?? []) send(encoder.encode(early_bytes(press)));
+const focus_terminal = () => {
+  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
+};
+focus_terminal();
 attach_touch_keys(document.getElementById('touch'), send, terminal);
 reader = screen_reader(document.getElementById('screen-text'), document.getElementById('page-text'));
 
@@ -104,13 +133,23 @@ window.addEventListener('resize', fit_terminal);
 
 let report = '';
 let first_screen = true;
+// For the start-up budget: when the first screen was painted, from the start of loading; by the
+// page's own cells or, where the program was quicker than they were, by the terminal.
+function first_screen_painted(ms) {
+  window.almanacFirstScreenMs = Math.min(window.almanacFirstScreenMs ?? Infinity, ms);
+}
 const almanac = await createAlmanac({
   almanacWrite(bytes) {
     terminal.write(bytes, () => {
       if (first_screen) {
-        // For the start-up budget: when the first screen was drawn, from the start of loading.
         first_screen = false;
-        window.almanacFirstScreenMs = performance.now();
+        // The terminal draws what it holds at the next animation frame, before this callback's.
+        requestAnimationFrame(() => {
+          first_screen_cells?.remove();
+          first_screen_painted(performance.now());  // if the page's own cells were not yet
+        });
+        // For the start-up budget: when the program took keys, from the start of loading.
+        window.almanacRunningMs = performance.now();
       }
     });
   },
@@ -153,8 +192,6 @@ function how_it_ended(name, status) {
   return `${name} ended with exit status ${status}${report ? `: ${report}` : '.'}`;
 }
 
-let running = null;  // the running program: its name and the promise of its end
-
 const sentences = (...texts) => texts.filter((text) => text !== '').join(' ');
 
 function mark_link(name) {
@@ -175,18 +212,17 @@ function start(name, before = '') {
   again.hidden = true;
   status_line.textContent = sentences(before, `${name} is running. Ctrl-C ends it.`);
   report = '';
-  clear_typed();
   stopping = false;
   reader.reset();
   terminal.reset();
-  // On a phone the focus would open its keyboard over the screen: a tap there does that.
-  if (!matchMedia('(pointer: coarse)').matches) terminal.focus();
+  focus_terminal();
   const run = { name, stopped: false };
   running = run;
   run.ended = almanac.ccall('almanac_run', 'number', ['string'], [name], { async: true })
     .then((status) => {
       running = null;
       stopping = false;
+      clear_typed();  // what it did not take is not for the next program
       if (run.stopped) return;
       status_line.textContent = how_it_ended(name, status);
       again.textContent = `Start ${name} again`;
@@ -236,6 +272,11 @@ async function follow_address() {
   } else {
     start(address.program, ended);
   }
+  if (!running) {
+    clear_typed();  // keys typed at start-up, with no program to take them
+    first_screen_cells?.remove();  // nor the program's first screen
+  }
+  starting_up = false;
   window.almanacFollowed = hash;  // for tests: the address the page has followed
 }
 
@@ -246,3 +287,13 @@ function on_address() {
 }
 window.addEventListener('hashchange', on_address);
 on_address();
+
+// For the start-up budget: when the first screen that came with the page was painted.
+new PerformanceObserver((entries) => {
+  for (const entry of entries.getEntries()) {
+    if (entry.identifier === 'first-screen') first_screen_painted(entry.renderTime);
+  }
+}).observe({ type: 'element', buffered: true });
+
+// The next visit works offline: the worker keeps this build's files.
+navigator.serviceWorker?.register('service_worker.js');

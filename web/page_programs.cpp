@@ -9,15 +9,15 @@
 #include "calendar/year_class.h"
 #include "dayfinder/dayfinder_arguments.h"
 #include "dayfinder/dayfinder_dialogue.h"
-#include "dayfinder/dayfinder_forms.h"
+#include "dayfinder/dayfinder_info.h"
 #include "halfyear/halfyear_arguments.h"
 #include "halfyear/halfyear_dialogue.h"
-#include "halfyear/halfyear_forms.h"
+#include "halfyear/halfyear_info.h"
 #include "halfyear/year_file_host.h"
 #include "monthview/month_answer.h"
 #include "monthview/monthview_arguments.h"
 #include "monthview/monthview_dialogue.h"
-#include "monthview/monthview_forms.h"
+#include "monthview/monthview_info.h"
 #include "web/embedded_files.h"
 #include "web/json_text.h"
 
@@ -50,10 +50,15 @@ ArgumentAnswer halfyear_from_embedded_answer(std::span<const std::string> operan
   return halfyear_answer(operands, today, embedded_year_lines);
 }
 
+// The page has no -3: one page for each month named.
+ArgumentAnswer monthview_page_answer(std::span<const std::string> operands, CivilDate today) {
+  return monthview_answer(operands, today);
+}
+
 const std::array<PageProgram, 3> programs{{
-    {monthview_forms, monthview_dialogue, monthview_answer, monthview_years},
-    {halfyear_forms, halfyear_from_embedded_files, halfyear_from_embedded_answer, listed_years},
-    {dayfinder_forms, dayfinder_dialogue, dayfinder_answer, listed_years},
+    {monthview_info, monthview_dialogue, monthview_page_answer, monthview_years},
+    {halfyear_info, halfyear_from_embedded_files, halfyear_from_embedded_answer, listed_years},
+    {dayfinder_info, dayfinder_dialogue, dayfinder_answer, listed_years},
 }};
 
 }  // namespace

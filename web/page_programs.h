@@ -1,4 +1,4 @@
-// The page's programs, in one table: each with its forms table (its name and the forms of its
+// The page's programs, in one table: each with its program info (its name and the forms of its
 // answers by address), its dialogue in the page's terminal, its answers by address, and the years
 // those answers lie in. The page's scripts read the names and forms from the module.
 #pragma once

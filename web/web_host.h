@@ -23,7 +23,9 @@ class PageDisplay : public Display {
   void draw();
 
  private:
-  FrameRenderer renderer_{true};
+  // The page's terminal takes UTF-8: glyphs go as they are, not as ASCII look-alikes.
+  static constexpr bool utf8_glyphs = true;
+  FrameRenderer renderer_{utf8_glyphs};
   std::optional<Screen> undrawn_;
 };
 
@@ -41,7 +43,9 @@ class PageKeyboard : public Keyboard {
   void wait_for_bytes();
 
   PageDisplay& display_;
-  KeyStream keys_{true};
+  // Typed bytes arrive as a terminal sends them: a lone ESC is Escape once its moment is over.
+  static constexpr bool timed_by_the_clock = true;
+  KeyStream keys_{timed_by_the_clock};
 };
 
 }  // namespace almanac

@@ -96,12 +96,12 @@ PrintedAnswer printed_answer(std::string_view name, std::span<const std::string>
     return {2, message_line(name, mistake, true) + "\n", {}};
   }
   std::vector<Screen> pages;
-  const AnswerForms answers = [&](std::span<const std::string> given) {
-    ArgumentAnswer answer = program->answer(given, today_on_page());
+  const Answerer answers = [&](const AnswerRequest& request) {
+    ArgumentAnswer answer = program->answer(request.operands, today_on_page());
     pages = answer.pages;
     return answer;
   };
-  const AnswerText answer = answer_text(name, answers, operands, true);
+  const AnswerText answer = answer_text(name, answers, {operands}, true);
   if (answer.status != 0) return {answer.status, answer.report + "\n", {}};
   return {0, answer.text, answer_meaning(*program, pages)};
 }

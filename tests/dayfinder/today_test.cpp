@@ -36,11 +36,38 @@ TEST(DayfinderToday, IsTheLineOfTheDate) {
   }
 }
 
+TEST(DayfinderToday, TomorrowAndYesterdayAreTheDaysBeside) {
+  struct Case {
+    const char* word;
+    CivilDate today;
+    std::vector<std::string> same;
+  };
+  const Case cases[] = {
+      {"tomorrow", {2026, Month{12}, 31}, {"2027", "jan", "1"}},
+      {"YESTERDAY", {2027, Month{1}, 1}, {"2026", "dec", "31"}},
+      {"Tomorrow", {2000, Month{2}, 28}, {"2000", "feb", "29"}},
+      {"yesterday", {2100, Month{3}, 1}, {"2100", "feb", "28"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word + date_text(c.today));
+    const ArgumentAnswer day = answer({c.word}, c.today);
+    EXPECT_EQ(day.refusal, "");
+    EXPECT_EQ(day.pages, answer(c.same).pages);
+  }
+  EXPECT_EQ(answer({"tomorrow"}, {2100, Month{12}, 31}).refusal,
+            "tomorrow (2101-01-01): 2101 is not a year from 1583 to 2100");
+  EXPECT_EQ(answer({"yesterday"}, {1583, Month{1}, 1}).refusal,
+            "yesterday (1582-12-31): 1582 is not a year from 1583 to 2100");
+}
+
 TEST(DayfinderToday, OutsideTheYearsIsRefusedNamingTheDate) {
   EXPECT_EQ(answer({"today"}, {2101, Month{1}, 1}).refusal,
             "today (2101-01-01): 2101 is not a year from 1583 to 2100");
   EXPECT_EQ(answer({"Now"}, {1582, Month{12}, 31}).refusal,
             "Now (1582-12-31): 1582 is not a year from 1583 to 2100");
+  // Before the reform, the date in the Julian calendar: Gregorian 1582-10-10 is Julian 09-30.
+  EXPECT_EQ(answer({"today"}, {1582, Month{10}, 10}).refusal,
+            "today (1582-09-30): 1582 is not a year from 1583 to 2100");
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "console/argument_answer.h"
 #include "console/argument_forms.h"
 #include "dayfinder/dayfinder_arguments.h"
-#include "dayfinder/dayfinder_forms.h"
+#include "dayfinder/dayfinder_info.h"
 #include "halfyear/halfyear_arguments.h"
-#include "halfyear/halfyear_forms.h"
+#include "halfyear/halfyear_info.h"
 #include "monthview/monthview_arguments.h"
-#include "monthview/monthview_forms.h"
+#include "monthview/monthview_info.h"
 #include "tools/year_file_text.h"
 
 namespace {
@@ -40,35 +40,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A fixed today, the last day of the last year, so that a run is repeatable.
   const almanac::CivilDate today{2100, almanac::Month{12}, 31};
   // Each program with the counts of operands its forms take: the others never reach it.
-  const almanac::ProgramInfo* forms = nullptr;
-  almanac::AnswerForms answers;
+  const almanac::ProgramInfo* info = nullptr;
+  almanac::Answerer answers;
   switch (data[0] % 3) {
     case 0:
-      forms = &almanac::monthview_forms;
-      answers = [&](std::span<const std::string> given) {
-        return almanac::monthview_answer(given, today);
+      info = &almanac::monthview_info;
+      answers = [&](const almanac::AnswerRequest& given) {
+        return almanac::monthview_answer(given.operands, today, given.three_months);
       };
       break;
     case 1:
-      forms = &almanac::halfyear_forms;
-      answers = [&](std::span<const std::string> given) {
-        return almanac::halfyear_answer(given, today, generated_file);
+      info = &almanac::halfyear_info;
+      answers = [&](const almanac::AnswerRequest& given) {
+        return almanac::halfyear_answer(given.operands, today, generated_file);
       };
       break;
     default:
-      forms = &almanac::dayfinder_forms;
-      answers = [&](std::span<const std::string> given) {
-        return almanac::dayfinder_answer(given, today);
+      info = &almanac::dayfinder_info;
+      answers = [&](const almanac::AnswerRequest& given) {
+        return almanac::dayfinder_answer(given.operands, today);
       };
       break;
   }
-  if (!almanac::operand_count_mistake(*forms, operands).empty()) return 0;
+  if (!almanac::operand_count_mistake(*info, operands).empty()) return 0;
   // Called directly, so that an exception escapes as the fault it is: answer_text would report it.
-  const almanac::ArgumentAnswer answer = answers(operands);
+  const almanac::ArgumentAnswer answer = answers({operands});
   if (answer.pages.empty() == answer.refusal.empty()) std::abort();
   // The refusal's line as the program writes it, in either glyph form, is one line.
   const bool utf8 = data[0] % 2 == 0;
-  const almanac::AnswerText printed = almanac::answer_text(forms->name, answers, operands, utf8);
+  const almanac::AnswerText printed = almanac::answer_text(info->name, answers, {operands}, utf8);
   if ((printed.status == 0) != answer.refusal.empty()) std::abort();
   if (printed.report.find('\n') != std::string::npos) std::abort();
   return 0;

@@ -11,7 +11,6 @@
 
 #include "tests/support/page_rows.h"
 #include "tests/support/program_run.h"
-#include "tests/support/screen_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace almanac {
@@ -89,13 +88,6 @@ TEST_F(HalfyearArguments, AYearFileThatCannotBeReadEndsWithItsLine) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
-}
-
-// The whole help text: every form with its example, the operand notes, no stray blank line.
-TEST_F(HalfyearArguments, TheHelpTextIsTheFixture) {
-  const ProgramRun help = run_binary(HALFYEAR_BINARY, "", {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(matches_text_fixture(help.out, "help-halfyear.txt"));
 }
 
 }  // namespace

@@ -30,6 +30,35 @@ TEST(HalfyearToday, IsTheYearHoldingTheDate) {
   }
 }
 
+TEST(HalfyearToday, TomorrowAndYesterdayAreTheYearsOfTheDaysBeside) {
+  const CivilDate any_day{2000, Month{1}, 1};
+  EXPECT_EQ(answer({"tomorrow"}, {2026, Month{12}, 31}).pages, answer({"2027"}, any_day).pages);
+  EXPECT_EQ(answer({"Yesterday"}, {2027, Month{1}, 1}).pages, answer({"2026"}, any_day).pages);
+  EXPECT_EQ(answer({"tomorrow"}, {2100, Month{12}, 31}).refusal,
+            "tomorrow (2101-01-01): 2101 is not a year from 1583 to 2100");
+}
+
+// Today's day number on the page of its half, in the block of its month.
+TEST(HalfyearToday, FindsTodaysCellInItsMonth) {
+  struct Case {
+    CivilDate today;
+    CellRun cell;
+  };
+  const Case cases[] = {
+      {{2027, Month{1}, 3}, {0, 6, 4, 4}},      // a Sunday in January's second week row
+      {{2027, Month{6}, 6}, {0, 15, 56, 56}},   // a Sunday, the first column of June
+      {{2027, Month{6}, 30}, {0, 18, 64, 65}},  // a Wednesday, June's fifth row
+      {{2027, Month{8}, 15}, {1, 7, 29, 30}},   // a Sunday, August's third row, on page 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(date_text(c.today));
+    const ArgumentAnswer shown = answer({"2027"}, c.today);
+    ASSERT_TRUE(shown.today.has_value());
+    EXPECT_EQ(*shown.today, c.cell);
+  }
+  EXPECT_FALSE(answer({"2026"}, {2027, Month{1}, 3}).today.has_value());
+}
+
 TEST(HalfyearToday, OutsideTheYearsIsRefusedNamingTheDate) {
   EXPECT_EQ(answer({"now"}, {1582, Month{12}, 31}).refusal,
             "now (1582-12-31): 1582 is not a year from 1583 to 2100");

@@ -10,7 +10,7 @@
 #include "console/memory_host.h"
 #include "monthview/monthview_dialogue.h"
 #include "terminal/terminal_display.h"
-#include "tests/terminal/vt_model.h"
+#include "tests/support/vt_model.h"
 
 namespace almanac {
 namespace {

@@ -95,7 +95,7 @@ TEST(Program, ArgumentsOnly) {
   };
   const Case cases[] = {
       {{"--help"}, 0, usage_start, ""},
-      {{"--version"}, 0, std::string("probe ") + ALMANAC_VERSION + " (almanac)\n", ""},
+      {{"--version"}, 0, std::string("probe (almanac) ") + ALMANAC_VERSION + "\n", ""},
       {{"--colour"}, 2, "", "probe: unrecognized option '--colour'\n" + try_help},
       {{"--help", "--version"}, 0, usage_start, ""},
       {{"monthview"}, 2, "", "probe: extra operand 'monthview'\n" + try_help},

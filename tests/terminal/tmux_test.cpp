@@ -19,9 +19,9 @@
 #include "console/memory_host.h"
 #include "console/plain_display.h"
 #include "tests/support/polling.h"
+#include "tests/support/vt_model.h"
 #include "tests/terminal/probe_dialogue.h"
 #include "tests/terminal/tmux_session.h"
-#include "tests/terminal/vt_model.h"
 
 namespace almanac {
 namespace {

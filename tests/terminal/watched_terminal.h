@@ -7,7 +7,7 @@
 
 #include "console/host.h"
 #include "terminal/terminal_display.h"
-#include "tests/terminal/vt_model.h"
+#include "tests/support/vt_model.h"
 
 namespace almanac {
 

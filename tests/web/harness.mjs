@@ -10,6 +10,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
 export const site = path.join(root, 'build-web', 'site');
@@ -111,8 +112,10 @@ function free_port() {
 // when it ends first (another process took the port meanwhile), with what it logged.
 async function start_nginx(folder, work) {
   const port = await free_port();
-  const nginx = spawn(path.join(root, 'web', 'serve'), [folder, `127.0.0.1:${port}`, work],
-    { stdio: ['ignore', 'ignore', 'pipe'] });
+  const nginx = spawn(path.join(root, 'web', 'serve'), [folder, `127.0.0.1:${port}`, work], {
+    stdio: ['ignore', 'ignore', 'pipe'],
+    env: { ...process.env, ALMANAC_ACCESS_LOG: path.join(work, 'access.log') },
+  });
   let log = '';
   const started = await new Promise((resolve) => {
     // nginx has bound its port before it starts its workers.
@@ -144,8 +147,16 @@ export async function serve(folder) {
     assert.fail(`nginx did not start:\n${attempt.log()}`);
   }
   const ended = new Promise((resolve) => nginx.on('exit', resolve));
+  const log = path.join(work, 'access.log');
   return {
     address: () => ({ address: '127.0.0.1', port }),
+    folder: copy,  // the site as served, which a test may change
+    // The bytes nginx has sent so far, headers included, and for which paths.
+    sent: () => (fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '').split('\n')
+      .filter((line) => line !== '').map((line) => {
+        const [bytes, file] = line.split(' ');
+        return { bytes: Number(bytes), file };
+      }),
     close: async () => {
       nginx.kill('SIGTERM');
       await ended;
@@ -194,7 +205,7 @@ export async function start_site({ webgl = true } = {}) {
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
   });
-  return { browser, address };
+  return { browser, address, server };
 }
 
 // Stops both; call from a test file's `after`.
@@ -215,8 +226,9 @@ export const phone = { width: 390, height: 844, hasTouch: true, isMobile: true }
 
 // Opens the page at an address, counting what goes wrong in it: errors thrown, console.error
 // messages (a failed load among them) and answers of 400 and above.
-export async function open_page(hash, viewport = desktop) {
-  const page = await browser.newPage();
+// A test may give a page of its own, to set it up first.
+export async function open_page(hash, viewport = desktop, given = null) {
+  const page = given ?? await browser.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page_errors.set(page, errors);
@@ -247,6 +259,8 @@ export async function open_address(hash, viewport = desktop) {
 export async function open_program(program, viewport = desktop) {
   const page = await open_page(`#${program}`, viewport);
   await expect_screen(page, native_screen(program, ''), `${program} at its start`);
+  // The page's own first screen has given way to the terminal.
+  await page.waitForFunction(() => !document.getElementById('first-screen'), { timeout: wait_ms });
   assert.equal(await page.evaluate(() => window.almanacRenderer), renderer, 'the renderer the page chose');
   first_screens.push(await page.evaluate(() => window.almanacFirstScreenMs));
   return page;
@@ -266,7 +280,6 @@ export async function first_load(program, throttle = null) {
     const page = await context.newPage();
     const session = await page.createCDPSession();
     await session.send('Network.enable');
-    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
     if (throttle) {
       await session.send('Network.emulateNetworkConditions', {
         offline: false, latency: throttle.latency,
@@ -289,15 +302,42 @@ export async function first_load(program, throttle = null) {
     session.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
       finished.set(requestId, encodedDataLength);
     });
+    const sent_before = server.sent().length;
     await page.goto(`${address}index.html#${program}`, { waitUntil: 'networkidle0', timeout: wait_ms * 2 });
     await expect_screen(page, native_screen(program, ''), `${program} at its start`);
-    const first_screen_ms = await page.evaluate(() => window.almanacFirstScreenMs);
+    const { first_screen_ms, running_ms } = await page.evaluate(() => ({
+      first_screen_ms: window.almanacFirstScreenMs, running_ms: window.almanacRunningMs,
+    }));
+    // The worker's copy of the site is part of a first visit.
+    await worker_ready(page);
     const loads = [...responses].map(([id, response]) => ({ ...response, bytes: finished.get(id) ?? 0 }));
-    const total = loads.reduce((sum, { bytes }) => sum + bytes, 0);
-    return { loads, total, first_screen_ms };
+    const sent = server.sent().slice(sent_before);
+    const total = sent.reduce((sum, { bytes }) => sum + bytes, 0);
+    return { loads, sent, total, first_screen_ms, running_ms };
   } finally {
     await context.close();
   }
+}
+
+// Resolves once the page's service worker runs and holds the site in its cache.
+export async function worker_ready(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if ((await caches.keys()).length === 0) throw new Error('the worker holds no cache');
+  });
+}
+
+// Resolves once `test` (a function run in the page, which may be async) returns true; polled in
+// the page itself, which holds when a service worker answers its loads too.
+export function until(page, test, ...args) {
+  return page.evaluate(async (source, wait, ...values) => {
+    const holds = new Function(`return (${source})`)();
+    const end = performance.now() + wait;
+    while (!(await holds(...values))) {
+      if (performance.now() > end) throw new Error(`${source} does not hold`);
+      await new Promise((next) => setTimeout(next, 20));
+    }
+  }, test.toString(), wait_ms, ...args);
 }
 
 // Closes a page that had no error of its own.
@@ -353,4 +393,57 @@ export async function screenshot(page, program) {
 // The whole window, for people to look at: build-web/NAME.png.
 export async function screenshot_window(page, name) {
   await page.screenshot({ path: path.join(root, 'build-web', `${name}.png`) });
+}
+
+// The pixels of a PNG as Chromium writes a screenshot: 8 bits a channel, RGB or RGBA, not
+// interlaced.
+export function decode_png(png) {
+  let offset = 8;
+  let header;
+  const data = [];
+  while (offset < png.length) {
+    const length = png.readUInt32BE(offset);
+    const type = png.toString('latin1', offset + 4, offset + 8);
+    const body = png.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8],
+        colour: body[9], interlace: body[12] };
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const { width, height } = header;
+  assert.ok(header.depth === 8 && [2, 6].includes(header.colour) && header.interlace === 0,
+    `a PNG this decoder does not read: ${JSON.stringify(header)}`);
+  const channels = header.colour === 6 ? 4 : 3;
+  const stride = width * channels;
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const left = i >= channels ? pixels[y * stride + i - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+      const up_left = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - up_left;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - up_left)];
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : up_left;
+      }
+      pixels[y * stride + i] = (line[i] + predicted) & 0xff;
+    }
+  }
+  const column = (x, y0, y1) => {
+    const values = [];
+    for (let y = y0; y < y1; y++) values.push(pixels.subarray(y * stride + x * channels, y * stride + (x + 1) * channels).toString('hex'));
+    return values.join(' ');
+  };
+  const pixel = (x, y) => pixels.subarray(y * stride + x * channels, y * stride + (x + 1) * channels);
+  return { width, height, column, pixel };
 }

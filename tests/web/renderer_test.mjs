@@ -2,66 +2,13 @@
 // edges, and when its context is lost the page goes on with the DOM renderer.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import zlib from 'node:zlib';
 import {
-  close_page, expect_screen, native_screen, next_frame_drawn, open_program, start_site, stop_site,
-  type_keys, wait_ms,
+  close_page, decode_png, expect_screen, native_screen, next_frame_drawn, open_program, start_site,
+  stop_site, type_keys, wait_ms,
 } from './harness.mjs';
 
 before(start_site);
 after(stop_site);
-
-// The pixels of a PNG as Chromium writes a screenshot: 8 bits a channel, RGB or RGBA, not
-// interlaced.
-function decode_png(png) {
-  let offset = 8;
-  let header;
-  const data = [];
-  while (offset < png.length) {
-    const length = png.readUInt32BE(offset);
-    const type = png.toString('latin1', offset + 4, offset + 8);
-    const body = png.subarray(offset + 8, offset + 8 + length);
-    if (type === 'IHDR') {
-      header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8],
-        colour: body[9], interlace: body[12] };
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    offset += 12 + length;
-  }
-  const { width, height } = header;
-  assert.ok(header.depth === 8 && [2, 6].includes(header.colour) && header.interlace === 0,
-    `a PNG this decoder does not read: ${JSON.stringify(header)}`);
-  const channels = header.colour === 6 ? 4 : 3;
-  const stride = width * channels;
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const pixels = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; y++) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let i = 0; i < stride; i++) {
-      const left = i >= channels ? pixels[y * stride + i - channels] : 0;
-      const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
-      const up_left = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
-      let predicted = 0;
-      if (filter === 1) predicted = left;
-      else if (filter === 2) predicted = up;
-      else if (filter === 3) predicted = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - up_left;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - up_left)];
-        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : up_left;
-      }
-      pixels[y * stride + i] = (line[i] + predicted) & 0xff;
-    }
-  }
-  const column = (x, y0, y1) => {
-    const values = [];
-    for (let y = y0; y < y1; y++) values.push(pixels.subarray(y * stride + x * channels, y * stride + (x + 1) * channels).toString('hex'));
-    return values.join(' ');
-  };
-  return { width, height, column };
-}
 
 // The runs of one solid block glyph in one colour, at least two cells long, row by row.
 function block_runs(page) {

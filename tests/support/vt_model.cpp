@@ -1,6 +1,6 @@
 // The terminal model. It holds the pending wrap at the last column as xterm does: the cursor
 // stays in column `cols` until the next glyph, which goes to the start of the next line.
-#include "tests/terminal/vt_model.h"
+#include "tests/support/vt_model.h"
 
 #include <algorithm>
 #include <sstream>
