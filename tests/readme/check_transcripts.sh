@@ -4,6 +4,9 @@
 # output and standard error together, must be the lines that follow it, up to the next "$ " or
 # the block's end. Usage: check_transcripts.sh README BIN_DIR
 set -u
+# The transcripts are of a UTF-8 terminal, whatever locale the test itself was started in (a
+# package build has none).
+export LC_ALL=C.UTF-8
 readme=$1
 PATH=$(cd "$2" && pwd):$PATH
 # The commands run in an empty folder of their own.

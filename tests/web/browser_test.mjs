@@ -3,12 +3,13 @@
 // writes for the same keys; the colours of the title frame; how the page tells an end. All of
 // it with the WebGL renderer, then in a browser without WebGL. The site's size.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   close_page, cyan, expect_frame_colour, expect_screen, expect_status, native_screen,
-  open_program, red, screenshot, site, start_site, stop_site, type_keys, walk,
+  open_program, red, root, screenshot, site, start_site, stop_site, type_keys, walk,
 } from './harness.mjs';
 
 for (const webgl of [true, false]) {
@@ -74,6 +75,15 @@ for (const webgl of [true, false]) {
     });
   });
 }
+
+test('the page names the release that --version names', () => {
+  const version = spawnSync(path.join(root, 'build', 'bin', 'monthview'), ['--version'], {
+    encoding: 'utf8',
+  }).stdout.match(/^monthview\b.*?\b(\d+\.\d+\.\d+)\b/);
+  assert.ok(version, 'monthview --version names no release');
+  const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  assert.match(page, new RegExp(`<p id="release">almanac ${version[1].replaceAll('.', '\\.')}</p>`));
+});
 
 test('the whole site, font included, takes at most 2 MB', () => {
   let bytes = 0;

@@ -1,0 +1,36 @@
+# cmake -DVERSION=X.Y.Z -DCHANGELOG=debian/changelog -DNEWS=NEWS -P release_version.cmake: fails
+# unless the changelog's newest entry is VERSION (with or without a Debian revision) and NEWS
+# opens with "almanac VERSION (YYYY-MM-DD)", dated the day of that entry.
+file(STRINGS ${CHANGELOG} entry LIMIT_COUNT 1 REGEX "^almanac \\(")
+if(NOT entry MATCHES "^almanac \\(([0-9.]+)(-[^)]*)?\\)")
+  message(FATAL_ERROR "${CHANGELOG}: no entry for almanac at its top")
+endif()
+set(packaged ${CMAKE_MATCH_1})
+if(NOT packaged STREQUAL VERSION)
+  message(FATAL_ERROR "debian/changelog is at ${packaged}, the project at ${VERSION}")
+endif()
+
+file(STRINGS ${CHANGELOG} signed LIMIT_COUNT 1 REGEX "^ -- ")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT signed MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "${CHANGELOG}: no date on the newest entry's signature line")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+string(LENGTH "${month}" digits)
+if(digits EQUAL 1)
+  set(month 0${month})
+endif()
+string(LENGTH "${day}" digits)
+if(digits EQUAL 1)
+  set(day 0${day})
+endif()
+set(dated "${year}-${month}-${day}")
+
+file(STRINGS ${NEWS} heading LIMIT_COUNT 1)
+if(NOT heading STREQUAL "almanac ${VERSION} (${dated})")
+  message(FATAL_ERROR
+    "NEWS opens with \"${heading}\", not \"almanac ${VERSION} (${dated})\" as debian/changelog")
+endif()
