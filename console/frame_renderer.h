@@ -27,9 +27,13 @@ struct TerminalState {
 
 class FrameRenderer {
  public:
-  // utf8: glyphs as UTF-8, else as ASCII look-alikes. colour false: no colour or attribute
-  // sequence at all, every cell in the terminal's own colours.
-  explicit FrameRenderer(bool utf8, bool colour = true) : look_(utf8, colour) {}
+  // Glyphs as UTF-8 or as ASCII look-alikes; colours of the PC palette, or no colour or
+  // attribute sequence at all, every cell in the terminal's own colours.
+  enum class Glyphs { utf8, ascii };
+  enum class Colours { pc_palette, terminal_own };
+
+  explicit FrameRenderer(Glyphs glyphs, Colours colours = Colours::pc_palette)
+      : look_(glyphs == Glyphs::utf8, colours == Colours::pc_palette) {}
 
   // Appends the bytes for `next`: the changed cells, then the cursor where `next` has it,
   // shown or hidden as `next` says.

@@ -35,9 +35,11 @@ class KeyStream {
   static constexpr Time escape_wait{50};
   static constexpr Time sequence_wait{1000};
 
-  // timed: unfinished bytes resolve by the clock (a terminal); otherwise only at the end of
+  // How unfinished bytes resolve: by the clock, as a terminal's keys do, or only at the end of
   // input, as the bytes of a pipe come in their own time.
-  explicit KeyStream(bool timed) : timed_(timed) {}
+  enum class Timing { by_the_clock, at_the_end };
+
+  explicit KeyStream(Timing timing) : timed_(timing == Timing::by_the_clock) {}
 
   // Bytes that arrived at `now`; one_press: they are what one key press sent.
   void feed(std::string_view bytes, Time now, bool one_press = false);

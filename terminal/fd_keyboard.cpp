@@ -28,7 +28,7 @@ FdKeyboard::FdKeyboard(int fd, bool on_terminal, SignalWatch* signals, TerminalE
       on_terminal_(on_terminal),
       signals_(signals),
       events_(std::move(events)),
-      keys_(on_terminal) {}
+      keys_(on_terminal ? KeyStream::Timing::by_the_clock : KeyStream::Timing::at_the_end) {}
 
 std::optional<Key> FdKeyboard::next_key() {
   take_signals();  // a signal ends the program even while typed-ahead keys are still buffered

@@ -24,7 +24,8 @@ TerminalDisplay::TerminalDisplay(ByteSink& out, std::function<WindowSize()> wind
     : out_(out),
       window_size_(std::move(window_size)),
       program_(std::move(program)),
-      renderer_(utf8, colour),
+      renderer_(utf8 ? FrameRenderer::Glyphs::utf8 : FrameRenderer::Glyphs::ascii,
+                colour ? FrameRenderer::Colours::pc_palette : FrameRenderer::Colours::terminal_own),
       window_(window_size_()) {}
 
 bool TerminalDisplay::fits() const {

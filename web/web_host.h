@@ -24,8 +24,7 @@ class PageDisplay : public Display {
 
  private:
   // The page's terminal takes UTF-8: glyphs go as they are, not as ASCII look-alikes.
-  static constexpr bool utf8_glyphs = true;
-  FrameRenderer renderer_{utf8_glyphs};
+  FrameRenderer renderer_{FrameRenderer::Glyphs::utf8};
   std::optional<Screen> undrawn_;
 };
 
@@ -44,8 +43,7 @@ class PageKeyboard : public Keyboard {
 
   PageDisplay& display_;
   // Typed bytes arrive as a terminal sends them: a lone ESC is Escape once its moment is over.
-  static constexpr bool timed_by_the_clock = true;
-  KeyStream keys_{timed_by_the_clock};
+  KeyStream keys_{KeyStream::Timing::by_the_clock};
 };
 
 }  // namespace almanac

@@ -22,7 +22,7 @@ TEST(TerminalFrames, NoCellSendsAControlByte) {
     for (int code = 0; code < 256; ++code) {
       screen.cells[static_cast<std::size_t>(code)].code = static_cast<std::uint8_t>(code);
     }
-    FrameRenderer renderer(utf8);
+    FrameRenderer renderer(utf8 ? FrameRenderer::Glyphs::utf8 : FrameRenderer::Glyphs::ascii);
     std::string bytes;
     renderer.render(screen, bytes);
     std::string outside_sequences;
@@ -66,7 +66,7 @@ TEST(TerminalFrames, ColourSequencesOnlyWhereTheyChange) {
     SCOPED_TRACE(c.label);
     Screen screen;
     screen.cells.fill(c.first);
-    FrameRenderer renderer(true);
+    FrameRenderer renderer(FrameRenderer::Glyphs::utf8);
     std::string bytes;
     renderer.render(screen, bytes);
     const std::string start = "\x1b[?25l\x1b[H" + c.first_bytes;

@@ -68,7 +68,7 @@ TEST(KeyStream, AssemblesKeysAcrossFeedsAndWaits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    KeyStream stream(true);
+    KeyStream stream(KeyStream::Timing::by_the_clock);
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.at_ms);
       const Time at{step.at_ms};
@@ -111,7 +111,7 @@ TEST(KeyStream, EscapeAndAPrintableByteInOneKeyPressIsAnAltKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    KeyStream stream(true);
+    KeyStream stream(KeyStream::Timing::by_the_clock);
     std::vector<Key> keys;
     int at_ms = 0;
     for (const std::string& press : c.presses) {
@@ -127,7 +127,7 @@ TEST(KeyStream, EscapeAndAPrintableByteInOneKeyPressIsAnAltKey) {
 
 // A long sequence fed a byte at a time is one key too, and is held in a few bytes meanwhile.
 TEST(KeyStream, ALongSequenceSplitAtEveryByteIsOneKey) {
-  KeyStream stream(true);
+  KeyStream stream(KeyStream::Timing::by_the_clock);
   for (char c : long_sequence) {
     stream.feed(std::string(1, c), Time{0});
     if (c != 'D') {
@@ -142,7 +142,7 @@ TEST(KeyStream, ALongSequenceSplitAtEveryByteIsOneKey) {
 // The deadline, and the wait for bytes a host makes: up to it, none once it has passed, and
 // without a limit when there is no deadline.
 TEST(KeyStream, SaysWhenItsUnfinishedBytesResolve) {
-  KeyStream stream(true);
+  KeyStream stream(KeyStream::Timing::by_the_clock);
   EXPECT_FALSE(stream.deadline());
   EXPECT_EQ(stream.wait_ms(Time{0}), -1);
   stream.feed("\x1b", Time{100});
@@ -158,7 +158,7 @@ TEST(KeyStream, SaysWhenItsUnfinishedBytesResolve) {
 
 // Bytes of a pipe wait for the next byte or the end, however long it takes.
 TEST(KeyStream, UntimedBytesResolveAtTheEndOnly) {
-  KeyStream stream(false);
+  KeyStream stream(KeyStream::Timing::at_the_end);
   stream.feed("\x1b", Time{0});
   EXPECT_FALSE(stream.deadline());
   EXPECT_EQ(stream.wait_ms(Time{0}), -1);

@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<almanac::Key> keys_of(const std::vector<std::string_view>& pieces) {
-  almanac::KeyStream stream(true);
+  almanac::KeyStream stream(almanac::KeyStream::Timing::by_the_clock);
   const almanac::KeyStream::Time at{0};
   std::vector<almanac::Key> keys;
   for (const std::string_view piece : pieces) {
