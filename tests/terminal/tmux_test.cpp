@@ -197,6 +197,14 @@ class OnATerminal : public ::testing::Test {
     return ended;
   }
 
+  // At an interactive shell's prompt once the probe it ran has ended: the shell keeps the probe's
+  // status and the modes after it in the files start() keeps them in, and the end is read there.
+  static Ended ask_shell_for_end(TmuxSession& session) {
+    session.type("echo $? > status.part; stty -g > after; mv status.part status");
+    session.press({"Enter"});
+    return wait_for_end(session);
+  }
+
   static pid_t probe_pid(const TmuxSession& session) {
     return static_cast<pid_t>(std::stoi(session.read_file("pid")));
   }
@@ -386,9 +394,7 @@ TEST_F(OnATerminal, CtrlZSuspendsAndFgBringsTheScreenBack) {
   EXPECT_TRUE(pane_shows(session, waits[2]));  // keys reach the field again: GOT [abc]
   session.press({"C-c"});
   ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-  session.type("echo $? > status.part; stty -g > after; mv status.part status");
-  session.press({"Enter"});
-  const Ended ended = wait_for_end(session);
+  const Ended ended = ask_shell_for_end(session);
   EXPECT_EQ(ended.status, 130);
   EXPECT_TRUE(ended.modes_restored);
 }
@@ -416,9 +422,7 @@ TEST_F(OnATerminal, CtrlZAndFgWithThePagesInAFileWriteEachPageOnce) {
   session.type("ja");
   session.press({"C-c"});
   ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-  session.type("echo $? > status.part; stty -g > after; mv status.part status");
-  session.press({"Enter"});
-  const Ended ended = wait_for_end(session);
+  const Ended ended = ask_shell_for_end(session);
   EXPECT_EQ(ended.status, 130);
   EXPECT_TRUE(ended.modes_restored);
   EXPECT_EQ(session.read_file("pages"), plain_pages(waits));
@@ -435,9 +439,7 @@ TEST_F(OnATerminal, OneCtrlCEndsAShellLoop) {
   ASSERT_TRUE(session.wait_for_text("DO YOU HAVE A COLOR MONITOR? (Y/N)"));
   session.press({"C-c"});
   ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-  session.type("echo $? > status.part; stty -g > after; mv status.part status");
-  session.press({"Enter"});
-  const Ended ended = wait_for_end(session);
+  const Ended ended = ask_shell_for_end(session);
   EXPECT_EQ(ended.status, 130);
   EXPECT_TRUE(ended.modes_restored);
   EXPECT_EQ(session.read_file("runs"), "1\n");
@@ -477,9 +479,7 @@ TEST_F(OnATerminal, StartedInTheBackgroundItWaitsForTheForeground) {
       session.press({"Enter"});
     }
     ASSERT_TRUE(wait_until_gone(probe_pid(session)));
-    session.type("echo $? > status.part; stty -g > after; mv status.part status");
-    session.press({"Enter"});
-    const Ended ended = wait_for_end(session);
+    const Ended ended = ask_shell_for_end(session);
     if (brought_forward) {
       EXPECT_EQ(ended.status, 130);
     }
